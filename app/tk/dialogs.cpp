@@ -1,0 +1,47 @@
+#include "tk/dialogs.h"
+
+#include "tk/interpreter.h"
+
+namespace quillbay::tk {
+namespace {
+
+std::string run_dialog(std::string_view command, const Widget& parent, const Options& options) {
+    const auto interpreter = parent.interpreter();
+    auto answer = parent.run({command, "-parent", parent}, options);
+    if (!interpreter->is_open()) throw ApplicationClosed();
+    return answer;
+}
+
+std::string message_box(const Widget& parent, std::string_view icon, std::string_view buttons, std::string_view title,
+                        std::string_view message) {
+    return run_dialog("tk_messageBox", parent,
+                      {{"icon", icon}, {"type", buttons}, {"title", title}, {"message", message}});
+}
+
+}  // namespace
+
+void show_info(const Widget& parent, std::string_view title, std::string_view message) {
+    message_box(parent, "info", "ok", title, message);
+}
+
+void show_warning(const Widget& parent, std::string_view title, std::string_view message) {
+    message_box(parent, "warning", "ok", title, message);
+}
+
+void show_error(const Widget& parent, std::string_view title, std::string_view message) {
+    message_box(parent, "error", "ok", title, message);
+}
+
+bool ask_yes_no(const Widget& parent, std::string_view title, std::string_view message) {
+    return message_box(parent, "question", "yesno", title, message) == "yes";
+}
+
+bool ask_ok_cancel(const Widget& parent, std::string_view title, std::string_view message) {
+    return message_box(parent, "question", "okcancel", title, message) == "ok";
+}
+
+OptionalText ask_save_file(const Widget& parent, const Options& options) {
+    return non_empty(run_dialog("tk_getSaveFile", parent, options));
+}
+
+}  // namespace quillbay::tk

@@ -1,0 +1,69 @@
+#include "tk/widgets.h"
+
+#include "tk/interpreter.h"
+
+namespace quillbay::tk {
+
+void Text::append(std::string_view text, std::string_view tag) const {
+    edit({"insert", "end", text, tag});
+}
+
+void Text::clear() const {
+    edit({"delete", "1.0", "end"});
+}
+
+std::string Text::contents() const {
+    return call({"get", "1.0", "end-1c"});
+}
+
+void Text::configure_tag(std::string_view tag, const Options& options) const {
+    call({"tag", "configure", tag}, options);
+}
+
+void Text::edit(const Words& words) const {
+    const auto state = cget("state");
+    configure({{"state", "normal"}});
+    call(words);
+    configure({{"state", state}});
+}
+
+void Menu::add(std::string_view kind, const Options& options) const {
+    call({"add", kind}, options);
+}
+
+void Menu::configure_entry(const Value& entry, const Options& options) const {
+    call({"entryconfigure", entry}, options);
+}
+
+std::string Window::wm(std::string_view command, const Words& arguments) const {
+    Words words{"wm", command, *this};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return run(words);
+}
+
+void Window::on_close(Callback callback) const {
+    wm("protocol", {"WM_DELETE_WINDOW", interpreter()->create_command(tk_name(), std::move(callback))});
+}
+
+void Window::lift() const {
+    run({"raise", *this});
+}
+
+void Window::grab() const {
+    run({"grab", "set", *this});
+}
+
+void Window::wait_until_destroyed() const {
+    const auto tcl = interpreter();
+    if (exists()) run({"tkwait", "window", *this});
+    if (!tcl->is_open()) throw ApplicationClosed();
+}
+
+ttk::Scrollbar ttk::Scrollbar::attach(const Widget& scrolled) const {
+    const std::string axis = cget("orient") == "horizontal" ? "x" : "y";
+    configure({{"command", {scrolled, axis + "view"}}});
+    scrolled.configure({{axis + "scrollcommand", {*this, "set"}}});
+    return *this;
+}
+
+}  // namespace quillbay::tk

@@ -1,0 +1,11 @@
+#include "sites/all_sites.h"
+
+#include "sites/maps/maps_site.h"
+
+namespace quillbay::test {
+
+void install_all_sites(StandInServer& server, std::string_view search_term) {
+    install_maps(server, search_term);
+}
+
+}  // namespace quillbay::test

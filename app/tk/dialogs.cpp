@@ -5,10 +5,10 @@
 namespace quillbay::tk {
 namespace {
 
-std::string run_dialog(std::string_view command, const Widget& parent, const Options& options) {
-    const auto interpreter = parent.interpreter();
+std::string run_dialog(std::string_view command, const Widget& caller, const Options& options) {
+    const Widget parent(caller.interpreter(), caller.tk_name());  // The caller's handle may be freed during the wait.
     auto answer = parent.run({command, "-parent", parent}, options);
-    if (!interpreter->is_open()) throw ApplicationClosed();
+    if (!parent.interpreter()->is_open()) throw ApplicationClosed();
     return answer;
 }
 

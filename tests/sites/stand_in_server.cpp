@@ -59,24 +59,31 @@ struct StandInServer::State {
     std::condition_variable ending;
     bool ended = false;
     std::vector<std::pair<std::string, Handler>> routes;
+    std::vector<std::pair<std::string, std::function<void()>>> actions;
     Texts requests;
 
-    Handler dispatcher = [this](const httplib::Request& request, httplib::Response& response) {
-        if (const auto handler = route(request)) return handler(request, response);
-        response.status = 404;
-        response.set_content("Not found", "text/plain");
-    };
+    Handler dispatcher = [this](const auto& request, auto& response) { answer(request, response); };
     Listener http{std::make_unique<httplib::Server>(), dispatcher};
     Listener https{make_https_server(), dispatcher};
     std::list<ScopedVariable> environment;
 
-    Handler route(const httplib::Request& request) {
+    void answer(const httplib::Request& request, httplib::Response& response) {
         const auto host = split(request.get_header_value("Host"), ":").front();
-        const std::lock_guard lock(mutex);
+        const auto applies = [&](const auto& entry) { return matches(entry.first, host + request.path); };
+
+        std::unique_lock lock(mutex);
         requests.push_back(host + request.target);
-        const auto found = std::find_if(routes.rbegin(), routes.rend(),
-                                        [&](const auto& entry) { return matches(entry.first, host + request.path); });
-        return found == routes.rend() ? nullptr : found->second;
+        const auto found = std::find_if(routes.rbegin(), routes.rend(), applies);
+        const auto handler = found == routes.rend() ? nullptr : found->second;
+        const auto all_actions = actions;
+        lock.unlock();
+
+        for (const auto& action : all_actions) {
+            if (applies(action)) action.second();
+        }
+        if (handler) return handler(request, response);
+        response.status = 404;
+        response.set_content("Not found", "text/plain");
     }
 };
 
@@ -120,6 +127,11 @@ void StandInServer::fail(std::string route) {
         response.set_header("Content-Length", "2");
         response.set_header("Connection", "close");
     });
+}
+
+void StandInServer::before_answering(std::string route, std::function<void()> action) {
+    const std::lock_guard lock(state_->mutex);
+    state_->actions.emplace_back(std::move(route), std::move(action));
 }
 
 void StandInServer::stall(Seconds length) const {

@@ -35,6 +35,9 @@ public:
     /// The requests on this route end in a network error.
     void fail(std::string route);
 
+    /// Does `action` for each request on the route, before it is answered as it would have been.
+    void before_answering(std::string route, std::function<void()> action);
+
     /// For a handler that answers late. Ends early when the server does.
     void stall(Seconds length = 10min) const;
 

@@ -1,0 +1,25 @@
+#include "engine/mode_runs.h"
+#include "scraper/maps/keyword_reader.h"
+#include "scraper/maps/listing_detail.h"
+
+namespace quillbay {
+
+void scrape_maps(Run& run) {
+    const auto& options = run.options();
+    run.adopt_keyword("Detected keyword", maps::read_current_keyword(run.page()));
+
+    run.log("Scanning Google Maps results...");
+    auto cards = maps::collect_all_cards(run.page(), options.max_records);
+    run.remember_search_page();  // Only now: the collection may have stepped back from a place to the list.
+    const auto found = cards.size();
+    run.log_cards_found(found, std::erase_if(cards, [&](const auto& card) { return run.is_held(card.maps_url); }));
+
+    for (const auto& card : cards) {
+        if (run.should_end()) break;
+        run.collect(card.name,
+                    [&] { return maps::extract_listing(run.page(), card, options.keyword, options.wanted_headers); });
+    }
+    if (!run.should_end()) run.log("Reached the end of the results list.");
+}
+
+}  // namespace quillbay

@@ -1,0 +1,1 @@
+(element, distance) => element.scrollBy(0, distance);

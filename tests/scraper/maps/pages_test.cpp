@@ -1,0 +1,64 @@
+// The readers on pages that the stand-in's own places do not cover.
+#include "fixtures/browser_test.h"
+#include "fixtures/records.h"
+#include "scraper/maps/keyword_reader.h"
+#include "scraper/maps/listing_detail.h"
+
+namespace quillbay::maps {
+namespace {
+
+using testing::ElementsAre;
+
+class MapsPages : public test::BrowserTest {};
+
+TEST_F(MapsPages, TheKeywordComesFromTheBoxThenTheAddressThenTheTitle) {
+    test::load_selectors("search: {input_selector: '#own'}");
+    const std::string title = "<title>titled - Google Maps</title>";
+    const std::string search = "https://www.google.com/maps/search/in+address/";
+    show("<input id=searchboxinput value=built-in><input id=own value=' own  box '>", search);
+    EXPECT_EQ(read_current_keyword(page), "own  box");
+    show("<p id=own></p><input id=searchboxinput value=' '><input name=q value=later>", search);
+    EXPECT_EQ(read_current_keyword(page), "later");
+    show(title, search);
+    EXPECT_EQ(read_current_keyword(page), "in address");
+    show(title);
+    EXPECT_EQ(read_current_keyword(page), "titled");
+}
+
+TEST_F(MapsPages, AListWithoutAnEndTextEndsAfterFourPassesWithoutNews) {
+    show(R"(<div role=feed><a class=hfpxzc>no link</a><a class=hfpxzc href=/a>A</a>
+            <a class=hfpxzc href=/a aria-label=Again>A</a><a class=hfpxzc href=/b aria-label=B>B</a></div>
+            <p>You've reached the end of the list)");
+    const auto cards = collect_all_cards(page);
+    EXPECT_THAT(cards,
+                ElementsAre(testing::FieldsAre("", "/a", testing::_), testing::FieldsAre("B", "/b", testing::_)));
+    EXPECT_EQ(clock.pauses().size(), 4);
+}
+
+TEST_F(MapsPages, APlaceThatLoadsOnTheSecondAttemptIsReadThroughItsFallbacks) {
+    test::load_selectors("detail_pane: {title: h2, top_image: '.cover', top_image_fallbacks: ['', '#none', '.other']}");
+    clock.set_factors(1, 1);
+    const std::string route = "www.google.com/maps/place/x";
+    server.fail(route);
+    server.before_answering(route, [&] {
+        server.serve(route, R"(<h2>&#xe0c8;</h2><img class=cover><img class=other src="https://i.sites.test/a">
+            <div class=F7nice>4.3</div><span aria-label="Rated 4.9 stars, 1,020 reviews"></span>
+            <table><tr class=y0skT><td>Friday<td>9–5</table>
+            <button role=tab disabled>Reviews</button><button role=tab>Tickets</button>
+            <div aria-label=Admission>Adult $12 Child $6</div>)");
+    });
+
+    const auto listing = extract_listing(page, {"From the card", "https://" + route}, std::nullopt);
+    EXPECT_EQ(test::cells_of(listing), (test::Cells{{"Name", "From the card"},
+                                                    {"URL", "https://" + route},
+                                                    {"Top_Image_URL", "https://i.sites.test/a"},
+                                                    {"Rating", "4.3"},
+                                                    {"Reviews", "1020"},
+                                                    {"Friday", "9–5"},
+                                                    {"Hours_Info", "Friday 9–5"},
+                                                    {"Pricing", "$12"}}));
+    EXPECT_EQ(clock.pauses().front(), 1.5);
+}
+
+}  // namespace
+}  // namespace quillbay::maps

@@ -20,6 +20,7 @@ void scrape_maps(Run& run) {
                     [&] { return maps::extract_listing(run.page(), card, options.keyword, options.wanted_headers); });
     }
     if (!run.should_end()) run.log("Reached the end of the results list.");
+    enrich_records(run);
 }
 
 }  // namespace quillbay

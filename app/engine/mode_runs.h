@@ -5,6 +5,10 @@
 
 namespace quillbay {
 
+/// The last step of a Maps or Google Business run: visits the websites of its records, and sends an update for each
+/// record. Does nothing after Stop, or when no e-mail or social column is wanted.
+void enrich_records(Run& run);
+
 void scrape_maps(Run& run);
 
 }  // namespace quillbay

@@ -75,6 +75,11 @@ void Run::collect_in_new_tab(std::string_view name, std::string_view url,
     stop_flag_.pause_unless_set(options_.delay_range.draw());
 }
 
+void Run::update(std::size_t index, Listing listing) {
+    records_.at(index) = listing;
+    events_.put(UpdateEvent{index, std::move(listing)});
+}
+
 void Run::remember_search_page() {
     search_url_ = page_.url();
 }

@@ -54,6 +54,9 @@ public:
     void collect_in_new_tab(std::string_view name, std::string_view url,
                             const std::function<Record(const playwright::Page&)>& read);
 
+    /// Replaces the run's record number `index`, and tells the window.
+    void update(std::size_t index, Listing listing);
+
     /// Notes the tab's present address as the search page.
     void remember_search_page();
 

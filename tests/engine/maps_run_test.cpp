@@ -1,5 +1,6 @@
 #include "fixtures/engine_test.h"
 #include "sites/maps/maps_site.h"
+#include "sites/websites/websites.h"
 
 namespace quillbay {
 namespace {
@@ -21,6 +22,7 @@ class MapsRun : public test::EngineTest {
 protected:
     MapsRun() {
         test::install_maps(server);
+        test::install_websites(server);
         // Long enough for Chrome to reach its error page between two attempts.
         clock.set_factors(0.4, 1);
         page.go_to(search_url);
@@ -104,6 +106,14 @@ TEST_F(MapsRun, ReadsEveryFieldSkipsWhatNeverLoadsAndReturnsToTheSearch) {
     EXPECT_THAT(report.log, testing::IsSupersetOf({"Mode: Maps", "Detected keyword: cafés by the sea",
                                                    "Found 5 result(s): 5 new, 0 already scraped."}));
     EXPECT_THAT(report.log, Contains(StartsWith("Skipped 'Ghost Diner': ")));
+    EXPECT_EQ(report.log.back(), "Enriching with email/social data from websites...");
+    const Texts emails{"hello@harbour.sites.test", "", "tickets@lighthouse.sites.test", ""};
+    ASSERT_EQ(report.updates.size(), emails.size());
+    for (std::size_t i = 0; i < emails.size(); ++i) {
+        EXPECT_EQ(report.updates[i].index, i);
+        EXPECT_EQ(report.updates[i].listing.id, i + 1);
+        EXPECT_EQ(report.updates[i].listing.email.value_or(""), emails[i]);
+    }
     auto backoffs = clock.pauses();
     std::erase_if(backoffs, [](double seconds) { return seconds <= 1.3; });
     EXPECT_THAT(backoffs, ElementsAre(1.5, 3.0));
@@ -122,6 +132,7 @@ TEST_F(MapsRun, ReadsOnlyWhatIsWantedAndTheWebsiteThatEnrichmentNeeds) {
                                                   {"Phone", "+1 217-555-0100"},
                                                   {"Website", "https://harbour.sites.test/"}}));
     EXPECT_THAT(report.log, Contains("Reached record limit (1)."));
+    EXPECT_EQ(report.updates.size(), 1);
 }
 
 TEST_F(MapsRun, StepsBackFromAPlacePassesOverHeldOnesAndNumbersOn) {
@@ -132,6 +143,7 @@ TEST_F(MapsRun, StepsBackFromAPlacePassesOverHeldOnesAndNumbersOn) {
     EXPECT_THAT(report.column("URL"), ElementsAre(KIOSK, ZOE));
     EXPECT_THAT(report.column("id"), ElementsAre("3", "4"));
     EXPECT_THAT(report.column("Website"), ElementsAre("", ""));
+    EXPECT_THAT(report.updates, IsEmpty());
     EXPECT_EQ(page.url(), search_url);
 }
 
@@ -140,6 +152,7 @@ TEST_F(MapsRun, StopFinishesThePlaceUnderWay) {
     const auto report = scrape({});
     EXPECT_THAT(report.column("Name"), ElementsAre("Harbour Cafe", "Corner Kiosk"));
     EXPECT_EQ(report.log.back(), "Stopped by user.");
+    EXPECT_THAT(report.updates, IsEmpty());
     EXPECT_THAT(report.errors, IsEmpty());
     EXPECT_EQ(page.url(), search_url);
 }

@@ -1,10 +1,12 @@
 #include "sites/all_sites.h"
 
 #include "sites/maps/maps_site.h"
+#include "sites/websites/websites.h"
 
 namespace quillbay::test {
 
 void install_all_sites(StandInServer& server, std::string_view search_term) {
+    install_websites(server);
     install_maps(server, search_term);
 }
 

@@ -10,5 +10,6 @@ namespace quillbay {
 void enrich_records(Run& run);
 
 void scrape_maps(Run& run);
+void scrape_facebook(Run& run);
 
 }  // namespace quillbay

@@ -1,5 +1,6 @@
 #include "sites/all_sites.h"
 
+#include "sites/facebook/facebook_site.h"
 #include "sites/maps/maps_site.h"
 #include "sites/websites/websites.h"
 
@@ -7,6 +8,7 @@ namespace quillbay::test {
 
 void install_all_sites(StandInServer& server, std::string_view search_term) {
     install_websites(server);
+    install_facebook(server, search_term);
     install_maps(server, search_term);
 }
 

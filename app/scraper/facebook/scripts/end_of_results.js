@@ -1,0 +1,1 @@
+() => /end of results|no more results/i.test(shownText(document.body));

@@ -2,6 +2,7 @@
 
 #include "sites/facebook/facebook_site.h"
 #include "sites/maps/maps_site.h"
+#include "sites/service/web_service.h"
 #include "sites/websites/websites.h"
 
 namespace quillbay::test {
@@ -10,6 +11,7 @@ void install_all_sites(StandInServer& server, std::string_view search_term) {
     install_websites(server);
     install_facebook(server, search_term);
     install_maps(server, search_term);
+    install_web_service(server);
 }
 
 }  // namespace quillbay::test

@@ -94,6 +94,8 @@ StandInServer::StandInServer(Browser browser) : state_(std::make_unique<State>()
     environment.emplace_back("STAND_IN_HTTP_PORT", std::to_string(http_port()));
     environment.emplace_back("STAND_IN_HTTPS_PORT", std::to_string(https_port()));
     environment.emplace_back("STAND_IN_HEADLESS", browser == Browser::Headless ? "1" : "");
+    environment.emplace_back("QUILLBAY_API_BASE", "http://127.0.0.1:" + std::to_string(http_port()) + "/api");
+    environment.emplace_back("no_proxy", "*");
 }
 
 StandInServer::~StandInServer() {

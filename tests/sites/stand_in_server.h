@@ -15,7 +15,8 @@ struct Response;
 namespace quillbay::test {
 
 /// One loopback server, over HTTPS and HTTP, that plays every site. While it lives, each driver that this process or
-/// a child of it starts reaches it under any host name. What no route matches is a 404.
+/// a child of it starts reaches it under any host name, and QUILLBAY_API_BASE points at it. What no route matches is
+/// a 404.
 class StandInServer {
 public:
     enum class Browser { Headless, Visible };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "base/text.h"
 
@@ -126,6 +127,14 @@ struct FacebookPage {
 };
 
 using Record = std::variant<Listing, LinkedInProfile, FacebookPage>;
+
+/// Export and photo download take pointers, so that they can change a selection of records in place.
+inline std::vector<Record*> pointers_to(std::vector<Record>& records) {
+    std::vector<Record*> pointers;
+    pointers.reserve(records.size());
+    for (auto& record : records) pointers.push_back(&record);
+    return pointers;
+}
 
 struct Weekday {
     std::string_view name;  ///< In lower case.

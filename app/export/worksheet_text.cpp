@@ -9,7 +9,8 @@ namespace {
 constexpr std::size_t MAX_CELL_LENGTH = 32767;
 
 /// Excel reads "_x0041_" as "A", unless the first "_" is itself written in that way.
-const Regex ESCAPE_START("_(?=x[0-9A-Fa-f]{4}_)");
+/// The library writes a CR as "_x000D_", which can supply the closing "_".
+const Regex ESCAPE_START("_(?=x[0-9A-Fa-f]{4}[_\r])");
 constexpr auto ESCAPED_UNDERSCORE = "_x005F_";
 
 constexpr bool is_forbidden(char32_t c) {

@@ -85,7 +85,7 @@ TEST_F(Export, AwkwardTextsSurviveBothFormats) {
                       "https://a.test/?b=1&c=<2>",
                       "<r>rich</r>",
                       "</c>",
-                      "a_x0041_x0042_b",
+                      "a_x0041_x0042\rb",
                       "+1 (217) 555-0100",
                       "-",
                       std::string(32767, 'a')};

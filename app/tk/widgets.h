@@ -3,6 +3,8 @@
 //     auto row = tk::Frame(body, {{"bg", SURFACE}}).pack({{"fill", "x"}, {"pady", {16, 0}}});
 //
 // is one statement. A command that has no method here goes through Widget::call.
+//
+// A frame inside a frame needs its options, if only {}: `tk::Frame(other_frame)` is a copy of the handle.
 #pragma once
 
 #include <algorithm>
@@ -103,6 +105,8 @@ public:
 namespace ttk {
 
 using Frame = Plain<"ttk::frame">;
+using Notebook = Plain<"ttk::notebook">;
+using Separator = Plain<"ttk::separator">;
 using Label = Plain<"ttk::label">;
 using Button = Plain<"ttk::button">;
 using Entry = Plain<"ttk::entry">;

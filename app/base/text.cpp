@@ -147,6 +147,15 @@ std::string to_lower(std::string_view text) {
     return lower;
 }
 
+std::string capitalize(std::string_view text) {
+    if (text.empty()) return "";
+    const auto first = text_prefix(text, 1);
+    std::string result;
+    append_code_point(
+        result, static_cast<char32_t>(utf8proc_totitle(static_cast<utf8proc_int32_t>(to_code_points(first).front()))));
+    return result + to_lower(text).substr(to_lower(first).size());
+}
+
 Texts split(std::string_view text, std::string_view separator) {
     Texts pieces;
     for (std::size_t end = 0; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {

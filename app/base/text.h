@@ -50,6 +50,9 @@ std::string trim(std::string_view text, std::string_view characters);
 /// Full Unicode lower-casing.
 std::string to_lower(std::string_view text);
 
+/// The first code point in title case, and the rest in lower case.
+std::string capitalize(std::string_view text);
+
 /// The pieces between the separators, empty ones included.
 Texts split(std::string_view text, std::string_view separator);
 

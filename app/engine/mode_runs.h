@@ -10,6 +10,7 @@ namespace quillbay {
 void enrich_records(Run& run);
 
 void scrape_maps(Run& run);
+void scrape_linkedin(Run& run);
 void scrape_facebook(Run& run);
 
 }  // namespace quillbay

@@ -116,6 +116,11 @@ Texts ListSetting::get() const {
     throw_must_be("a list");
 }
 
+Texts ListSetting::get_comma_separated() const {
+    const auto* text = std::get_if<std::string>(&value());
+    return trimmed_non_empty(text ? split(*text, ",") : get());
+}
+
 NumberSetting::NumberSetting(std::string_view group, std::string_view key, double fallback)
     : Setting(group, key, fmt::format("{}", fallback)) {}
 

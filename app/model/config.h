@@ -76,6 +76,9 @@ class ListSetting : public Setting {
 public:
     ListSetting(std::string_view group, std::string_view key, Texts fallback = {});
     Texts get() const;
+
+    /// The same, except that a single text is cut at its commas. The items are trimmed, and none is empty.
+    Texts get_comma_separated() const;
 };
 
 class NumberSetting : public Setting {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scraper/linkedin/settings.h"
 #include "scraper/maps/settings.h"
 
 namespace quillbay {

@@ -1,6 +1,7 @@
 #include "sites/all_sites.h"
 
 #include "sites/facebook/facebook_site.h"
+#include "sites/linkedin/linkedin_site.h"
 #include "sites/maps/maps_site.h"
 #include "sites/service/web_service.h"
 #include "sites/websites/websites.h"
@@ -11,6 +12,7 @@ void install_all_sites(StandInServer& server, std::string_view search_term) {
     install_websites(server);
     install_facebook(server, search_term);
     install_maps(server, search_term);
+    install_linkedin(server, search_term);
     install_web_service(server);
 }
 

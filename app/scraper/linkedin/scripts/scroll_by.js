@@ -1,0 +1,1 @@
+(distance) => (scrollingPane || window).scrollBy(0, distance);

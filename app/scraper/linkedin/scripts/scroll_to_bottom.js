@@ -1,0 +1,1 @@
+() => (scrollingPane || window).scrollTo(0, (scrollingPane || document.body).scrollHeight);

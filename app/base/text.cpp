@@ -129,6 +129,18 @@ std::string trim(std::string_view text, std::string_view characters) {
     return trim_if(text, [&](char32_t c) { return trimmed.find(c) != std::u32string::npos; });
 }
 
+std::string collapse_spaces(std::string_view text) {
+    std::string collapsed;
+    for (const char32_t code_point : to_code_points(trim(text))) {
+        if (!is_space(code_point)) {
+            append_code_point(collapsed, code_point);
+        } else if (!collapsed.ends_with(' ')) {
+            collapsed += ' ';
+        }
+    }
+    return collapsed;
+}
+
 std::string to_lower(std::string_view text) {
     const auto code_points = to_code_points(text);
     std::string lower;

@@ -47,6 +47,9 @@ std::string trim(std::string_view text);
 /// The text without any of the code points of `characters` at its ends.
 std::string trim(std::string_view text, std::string_view characters);
 
+/// The trimmed text with one blank for each run of white space, line breaks included.
+std::string collapse_spaces(std::string_view text);
+
 /// Full Unicode lower-casing.
 std::string to_lower(std::string_view text);
 
@@ -58,6 +61,11 @@ Texts split(std::string_view text, std::string_view separator);
 
 /// The lines, at every Unicode line break. A break at the very end starts no further line.
 Texts split_lines(std::string_view text);
+
+/// The text before the first line feed.
+inline std::string first_line(std::string_view text) {
+    return std::string(text.substr(0, text.find('\n')));
+}
 
 /// Each text trimmed, without those that are then empty.
 Texts trimmed_non_empty(const Texts& texts);

@@ -30,6 +30,11 @@ struct Url {
 /// Like a browser, this first drops blanks and control characters at the ends, and tabs and line breaks anywhere.
 Url split_url(std::string_view address);
 
+/// The text before the first "#".
+inline std::string without_fragment(std::string_view address) {
+    return std::string(address.substr(0, address.find('#')));
+}
+
 /// The address that `reference` leads to from a page at `base`.
 std::string resolve_url(std::string_view base, std::string_view reference);
 

@@ -12,5 +12,6 @@ void enrich_records(Run& run);
 void scrape_maps(Run& run);
 void scrape_linkedin(Run& run);
 void scrape_facebook(Run& run);
+void scrape_local(Run& run);
 
 }  // namespace quillbay

@@ -42,6 +42,9 @@ public:
     /// Whether the window, or this run, already holds a record with this skip key.
     bool is_held(std::string_view key) const { return options_.existing_urls.contains(key); }
 
+    /// Adds a skip key that a collected record does not carry itself.
+    void hold(std::string key) { options_.existing_urls.insert(std::move(key)); }
+
     /// Logs how many cards were found, and how many of them are passed over because they are held.
     void log_cards_found(std::size_t found, std::size_t held);
 

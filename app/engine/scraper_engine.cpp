@@ -13,7 +13,7 @@ void scrape(Run& run) {
         case Mode::Maps: return scrape_maps(run);
         case Mode::LinkedIn: return scrape_linkedin(run);
         case Mode::Facebook: return scrape_facebook(run);
-        default: throw std::runtime_error("This mode cannot be scraped yet.");
+        case Mode::Local: return scrape_local(run);
     }
 }
 

@@ -19,4 +19,17 @@ OptionalText safe_attr(const Locator& matches, std::string_view attribute, Milli
     return guarded([&] { return element.exists() ? element.get_attribute(attribute, timeout) : std::nullopt; });
 }
 
+bool shows_text(const Locator& matches, std::string_view text, Milliseconds timeout) {
+    const auto element = matches.first();
+    return guarded([&] { return element.exists() && contains(element.inner_text(timeout), text); });
+}
+
+std::vector<Locator> first_matches(const Locator& matches, int limit) {
+    const int count = std::min(limit, guarded([&] { return matches.count(); }));
+    std::vector<Locator> elements;
+    elements.reserve(count);
+    for (int index = 0; index < count; ++index) elements.push_back(matches.nth(index));
+    return elements;
+}
+
 }  // namespace quillbay

@@ -19,4 +19,10 @@ OptionalText safe_text(const Locator& matches, Milliseconds timeout = 3s);
 /// The attribute exactly as written, also when it is empty.
 OptionalText safe_attr(const Locator& matches, std::string_view attribute, Milliseconds timeout = 3s);
 
+/// Whether the shown text contains `text`.
+bool shows_text(const Locator& matches, std::string_view text, Milliseconds timeout = playwright::DEFAULT_TIMEOUT);
+
+/// The first `limit` matches.
+std::vector<Locator> first_matches(const Locator& matches, int limit);
+
 }  // namespace quillbay

@@ -4,6 +4,11 @@
 
 namespace quillbay {
 
+OptionalText term_unless(std::initializer_list<std::string_view> site_names, std::string_view text) {
+    auto term = trim(text);
+    return is_one_of(to_lower(term), site_names) ? std::nullopt : non_empty(std::move(term));
+}
+
 OptionalText read_search_box(const Page& page, const Texts& input_selectors) {
     for (const auto& selector : input_selectors) {
         if (selector.empty()) continue;

@@ -11,6 +11,9 @@ struct SearchTermSources {
     OptionalText (*from_title)(std::string_view title);
 };
 
+/// The trimmed text, unless it is empty or, in lower case, only one of the site's own names.
+OptionalText term_unless(std::initializer_list<std::string_view> site_names, std::string_view text);
+
 /// The trimmed value of the first search box that holds one. Never fails.
 OptionalText read_search_box(const Page& page, const Texts& input_selectors);
 

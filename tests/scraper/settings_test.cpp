@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scraper/linkedin/settings.h"
+#include "scraper/local/settings.h"
 #include "scraper/maps/settings.h"
 
 namespace quillbay {

@@ -2,10 +2,14 @@
 
 #include "scraper/address.h"
 #include "scraper/clean_text.h"
+#include "scraper/coordinates.h"
+#include "scraper/prices.h"
 #include "scraper/ratings.h"
 
 namespace quillbay {
 namespace {
+
+using Cases = std::initializer_list<std::pair<const char*, OptionalText>>;
 
 TEST(CleanText, DropsGlyphsAndMarksAndKeepsLines) {
     EXPECT_EQ(clean_text("\uE0C8  Open\u00A0\u200F\tnow \u200E"), "Open now");
@@ -54,6 +58,36 @@ TEST(Ratings, TheWordFormWinsAndWhatIsNoNumberIsPassedOver) {
     EXPECT_EQ(find_review_count("4.5 (1.234)"), std::nullopt);
     EXPECT_EQ(find_review_count("photos, reviews (,) (99999999999999999999) (12)"), 12);
     EXPECT_EQ(find_review_count("99999999999999999999 reviews, 3 reviews"), 3);
+}
+
+TEST(Coordinates, NeedBothDecimalPoints) {
+    const auto coordinates = parse_lat_lng("!3d40.5!4d7!3d-33.86!4d151.2!3d1.0!4d2.0");
+    EXPECT_EQ(coordinates.latitude, -33.86);
+    EXPECT_EQ(coordinates.longitude, 151.2);
+    EXPECT_EQ(parse_lat_lng("!3d40!4d-74").latitude, std::nullopt);
+}
+
+TEST(Prices, Single) {
+    for (const auto& [text, price] : Cases{{"Official site RM 25.00", "RM 25.00"},
+                                           {"Entry FREE", "FREE"},
+                                           {"Adult $12, child $6", "$12"},
+                                           {"$1,299.99", "$1,299.99"},
+                                           {"€12.5", "€12"},
+                                           {"Adult 25 €", {}},
+                                           {"Freedom Tower", {}},
+                                           {"Farm, Platform 9, $, £4", "£4"}}) {
+        EXPECT_EQ(find_price(text), price) << text;
+    }
+}
+
+TEST(Prices, Range) {
+    for (const auto& [text, price] : Cases{{"RM 20–40 per person", "RM 20–40"},
+                                           {"Cafe · $10 - $20, cash", "$10 - $20"},
+                                           {"£4.50-9", "£4.50-9"},
+                                           {"Farm 2 Table", {}},
+                                           {"RM, $$ · Free parking", {}}}) {
+        EXPECT_EQ(find_price_range(text), price) << text;
+    }
 }
 
 }  // namespace

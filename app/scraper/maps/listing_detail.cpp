@@ -76,8 +76,7 @@ OptionalText read_external_urls(const Page& page) {
 
 OptionalText read_claim_hint(const Page& page) {
     const auto hint = settings::CLAIMED_TEXT_HINT.get();
-    const bool shown = guarded([&] { return contains(page.locator("body").inner_text(), hint); });
-    return shown ? OptionalText(hint) : std::nullopt;
+    return shows_text(page.locator("body"), hint) ? OptionalText(hint) : std::nullopt;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/guard.h"
 #include "scraper/maps/settings.h"
 #include "scraper/maps/text_rules.h"
+#include "scraper/prices.h"
 #include "scraper/ratings.h"
 
 namespace quillbay::maps {

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "base/guard.h"
-#include "base/random.h"
 #include "playwright/script_value.h"
 #include "scraper/maps/scripts.h"
 #include "scraper/maps/settings.h"
+#include "scraper/scrolling.h"
 
 namespace quillbay::maps {
 namespace {
@@ -25,22 +25,18 @@ void bring_up_feed(const Page& page, const Locator& feed) {
         "first.");
 }
 
-void human_like_scroll(const Locator& feed) {
-    feed.evaluate(scripts::SCROLL_BY, random_int(600, 1100));
-    random_pause(0.5s, 1.3s);
-}
-
 }  // namespace
 
 std::vector<CardRef> collect_all_cards(const Page& page, std::optional<std::size_t> max_results) {
     const auto feed = page.locator(settings::FEED.get());
     const auto links = feed.locator(settings::CARD_LINK.get());
     const auto end_of_list_text = settings::END_OF_LIST_TEXT.get();
+    const auto scroll_feed = [&](int distance) { feed.evaluate(scripts::SCROLL_BY, distance); };
     bring_up_feed(page, feed);
 
     std::vector<CardRef> cards;
     std::set<std::string> seen_urls;
-    for (int stagnant_rounds = 0;; human_like_scroll(feed)) {
+    for (int stagnant_rounds = 0;; human_like_scroll(scroll_feed)) {
         ++stagnant_rounds;
         for (const auto& link : links.all()) {
             const auto href = link.get_attribute("href");

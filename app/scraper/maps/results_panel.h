@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scraper/maps/text_rules.h"
+#include "scraper/coordinates.h"
 #include "scraper/page_reading.h"
 
 namespace quillbay::maps {

@@ -4,12 +4,12 @@
 #include "base/url.h"
 #include "scraper/clean_text.h"
 #include "scraper/ratings.h"
+#include "scraper/search_term.h"
 
 namespace quillbay::maps {
 namespace {
 
 const Regex URL_KEYWORD_RE("/maps/search/([^/@?]+)", IGNORE_CASE);
-const Regex LAT_LNG_RE(R"(!3d(-?\d+\.\d+)!4d(-?\d+\.\d+))");
 const Regex BACKGROUND_IMAGE_RE(R"re(url\(["']?(https?://[^"')]+)["']?\))re");
 
 const Regex STAR_LEVEL_RE(R"((?<!\d)([1-5])\s*stars?)", IGNORE_CASE);
@@ -17,30 +17,17 @@ const Regex STAR_LEVEL_RE(R"((?<!\d)([1-5])\s*stars?)", IGNORE_CASE);
 const Regex VERDICT_RE(R"(\d\.\d|\bout\s+of\b)", IGNORE_CASE);
 const Regex LONE_COUNT_RE(R"([\s,:·(]*(\d[\d,]*+)[\s:·).]*)");
 
-const Regex PRICE_RE(R"((?:\bRM|[$€£¥])\s*\d(?:[\d,]*\d)?(?:\.\d{2})?|\bFree\b)", IGNORE_CASE);
 /// What follows the day's name when a one-line row begins with it.
 const Regex HOURS_AFTER_DAY_RE(R"(^\w+?day\s*:?\s*(.*)$)", IGNORE_CASE);
-
-/// The term, unless it is empty or only the site's own name.
-OptionalText keyword_unless(std::string_view site_name, std::string_view text) {
-    auto keyword = trim(text);
-    return to_lower(keyword) == site_name ? std::nullopt : non_empty(std::move(keyword));
-}
 
 }  // namespace
 
 OptionalText keyword_from_url(std::string_view url) {
-    return keyword_unless("maps", form_decode(URL_KEYWORD_RE.capture(url).value_or("")));
+    return term_unless({"maps"}, form_decode(URL_KEYWORD_RE.capture(url).value_or("")));
 }
 
 OptionalText keyword_from_title(std::string_view title) {
-    return keyword_unless("google maps", replace_all(replace_all(title, " - Google Maps", ""), " – Google Maps", ""));
-}
-
-Coordinates parse_lat_lng(std::string_view url) {
-    const auto match = LAT_LNG_RE.search(url);
-    if (!match) return {};
-    return {parse_real((*match)[1]), parse_real((*match)[2])};
+    return term_unless({"google maps"}, replace_all(replace_all(title, " - Google Maps", ""), " – Google Maps", ""));
 }
 
 bool is_usable_image_src(const OptionalText& src) {
@@ -63,10 +50,6 @@ std::optional<StarCount> parse_star_label(std::string_view label) {
     }
     if (!count) return std::nullopt;
     return StarCount{(*level)[1].front() - '0', *count};
-}
-
-OptionalText find_price(std::string_view text) {
-    return PRICE_RE.capture(text, 0);
 }
 
 std::optional<DayHours> parse_hours_row(std::string_view row) {

@@ -12,14 +12,6 @@ namespace quillbay::maps {
 OptionalText keyword_from_url(std::string_view url);
 OptionalText keyword_from_title(std::string_view title);
 
-struct Coordinates {
-    std::optional<double> latitude;
-    std::optional<double> longitude;
-};
-
-/// A place link carries them as "!3d<latitude>!4d<longitude>".
-Coordinates parse_lat_lng(std::string_view url);
-
 /// Whether it is a web address, and not a "data:" placeholder or a relative one.
 bool is_usable_image_src(const OptionalText& src);
 
@@ -35,9 +27,6 @@ struct StarCount {
 
 /// A row of the histogram, such as "5 stars, 1,234 reviews". The page's other star labels give none.
 std::optional<StarCount> parse_star_label(std::string_view label);
-
-/// The first amount with a currency mark in front, or the word Free, as the page writes it.
-OptionalText find_price(std::string_view text);
 
 struct DayHours {
     const Weekday* day = nullptr;

@@ -19,13 +19,6 @@ TEST(MapsRules, Keyword) {
     EXPECT_EQ(keyword_from_title("GOOGLE MAPS"), std::nullopt);
 }
 
-TEST(MapsRules, CoordinatesNeedBothDecimalPoints) {
-    const auto coordinates = parse_lat_lng("!3d40.5!4d7!3d-33.86!4d151.2!3d1.0!4d2.0");
-    EXPECT_EQ(coordinates.latitude, -33.86);
-    EXPECT_EQ(coordinates.longitude, 151.2);
-    EXPECT_EQ(parse_lat_lng("!3d40!4d-74").latitude, std::nullopt);
-}
-
 TEST(MapsRules, OnlyWebAddressesAreImages) {
     EXPECT_TRUE(is_usable_image_src(" http://i.test/a "));
     for (const char* src : {"", "data:image/gif", "//i.test/a", "HTTPS://i.test/a"})
@@ -42,19 +35,6 @@ TEST(MapsRules, OnlyHistogramRowsGiveStarCounts) {
                               "5 stars, 45%", "5 stars, 2 weeks ago", "5 stars, , reviews", "15 stars, 3 reviews",
                               "5 stars, 99999999999999999999 reviews"}) {
         EXPECT_EQ(parse_star_label(label), std::nullopt) << label;
-    }
-}
-
-TEST(MapsRules, Price) {
-    for (const auto& [text, price] : Cases{{"Official site RM 25.00", "RM 25.00"},
-                                           {"Entry FREE", "FREE"},
-                                           {"Adult $12, child $6", "$12"},
-                                           {"$1,299.99", "$1,299.99"},
-                                           {"€12.5", "€12"},
-                                           {"Adult 25 €", {}},
-                                           {"Freedom Tower", {}},
-                                           {"Farm, Platform 9, $, £4", "£4"}}) {
-        EXPECT_EQ(find_price(text), price) << text;
     }
 }
 

@@ -1,0 +1,1 @@
+() => dayRows(document, ['div.XCU5md', 'div, tr, li'], 100);

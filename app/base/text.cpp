@@ -191,6 +191,11 @@ Texts split_lines(std::string_view text) {
     return lines;
 }
 
+std::string first_line(std::string_view text) {
+    const auto trimmed = trim(text);
+    return trim(trimmed.substr(0, trimmed.find('\n')));
+}
+
 Texts trimmed_non_empty(const Texts& texts) {
     Texts kept;
     for (const auto& text : texts) {

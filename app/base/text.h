@@ -62,10 +62,8 @@ Texts split(std::string_view text, std::string_view separator);
 /// The lines, at every Unicode line break. A break at the very end starts no further line.
 Texts split_lines(std::string_view text);
 
-/// The text before the first line feed.
-inline std::string first_line(std::string_view text) {
-    return std::string(text.substr(0, text.find('\n')));
-}
+/// The trimmed text up to its first line feed, trimmed again.
+std::string first_line(std::string_view text);
 
 /// Each text trimmed, without those that are then empty.
 Texts trimmed_non_empty(const Texts& texts);

@@ -56,7 +56,7 @@ bool turn_page(Run& run, int page_number, const std::string& search_url) {
     run.log(fmt::format("Page {} done ({} listing(s) so far). Advancing via Next / start=…", page_number,
                         run.records().size()));
     const auto before_url = page.url();
-    if (const auto turn = local::go_to_local_next_page(page, search_url); !turn.advanced) {
+    if (const auto turn = local::go_to_local_next_page(page, search_url); !turn.success) {
         run.log(fmt::format("Could not advance to next page ({}). Ending crawl.", turn.reason));
         return false;
     }

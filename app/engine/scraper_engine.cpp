@@ -11,9 +11,9 @@ void scrape(Run& run) {
     run.log(fmt::format("Mode: {}", label_for_mode(run.options().mode)));
     switch (run.options().mode) {
         case Mode::Maps: return scrape_maps(run);
+        case Mode::Local: return scrape_local(run);
         case Mode::LinkedIn: return scrape_linkedin(run);
         case Mode::Facebook: return scrape_facebook(run);
-        case Mode::Local: return scrape_local(run);
     }
 }
 

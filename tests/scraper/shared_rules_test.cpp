@@ -3,6 +3,7 @@
 #include "scraper/address.h"
 #include "scraper/clean_text.h"
 #include "scraper/coordinates.h"
+#include "scraper/paging.h"
 #include "scraper/prices.h"
 #include "scraper/ratings.h"
 
@@ -88,6 +89,14 @@ TEST(Prices, Range) {
                                            {"RM, $$ · Free parking", {}}}) {
         EXPECT_EQ(find_price_range(text), price) << text;
     }
+}
+
+TEST(Paging, ResultsHaveChangedWithTheirFirstOneOrAsASet) {
+    EXPECT_FALSE(results_advanced({"A", "B", "C"}, {"A", "C", "B"}));
+    EXPECT_FALSE(results_advanced({"A", "B"}, {}));
+    EXPECT_TRUE(results_advanced({"A", "B"}, {"B", "A"}));
+    EXPECT_TRUE(results_advanced({"A", "B", "C"}, {"A", "C", "D"}));
+    EXPECT_TRUE(results_advanced({}, {"A"}));
 }
 
 }  // namespace

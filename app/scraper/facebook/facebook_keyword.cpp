@@ -1,5 +1,6 @@
 #include "scraper/facebook/facebook_keyword.h"
 
+#include "base/url.h"
 #include "scraper/facebook/addresses.h"
 #include "scraper/facebook/card_text.h"
 #include "scraper/search_term.h"
@@ -22,7 +23,7 @@ OptionalText read_facebook_keyword(const Page& page) {
 
 /// Whether two addresses differ in no more than a fragment and final slashes.
 bool is_same_address(std::string_view one, std::string_view other) {
-    const auto essence = [](std::string_view url) { return trim(url.substr(0, url.find('#')), "/"); };
+    const auto essence = [](std::string_view url) { return trim(without_fragment(url), "/"); };
     return essence(one) == essence(other);
 }
 

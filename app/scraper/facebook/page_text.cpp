@@ -53,11 +53,6 @@ void fill_if_empty(OptionalText& field, const OptionalText& found) {
     if (!has_text(field)) replace_if_found(field, found);
 }
 
-std::string first_line(std::string_view text) {
-    const auto trimmed = trim(text);
-    return trim(trimmed.substr(0, trimmed.find('\n')));
-}
-
 /// The page's name is the label of the first button that is not one of the usual actions.
 OptionalText find_name(const Texts& button_labels) {
     for (const auto& label : button_labels) {

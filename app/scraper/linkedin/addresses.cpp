@@ -14,12 +14,8 @@ const Regex IN_SLUG_RE("/in/([^/?#]+)", IGNORE_CASE);
 const Regex IDENTIFIER_RE(R"((?=.*\d)[a-z0-9]{5,})", IGNORE_CASE);
 const Regex PAGE_PARAM_RE("[?&]page=([^&]*)", IGNORE_CASE);
 
-std::string_view before(std::string_view text, char delimiter) {
-    return text.substr(0, text.find(delimiter));
-}
-
 std::string without_query_and_final_slash(std::string_view url) {
-    url = before(url, '?');
+    url = url.substr(0, url.find('?'));
     while (url.ends_with('/')) url.remove_suffix(1);
     return std::string(url);
 }
@@ -70,13 +66,8 @@ bool pagination_url_advanced(std::string_view before_url, std::string_view after
     if (before_url.empty() || after_url.empty()) return false;
     const auto page_before = search_page_param(before_url);
     const auto page_after = search_page_param(after_url);
-    if (!page_before && !page_after) return before(before_url, '#') != before(after_url, '#');
+    if (!page_before && !page_after) return without_fragment(before_url) != without_fragment(after_url);
     return page_before.value_or("1") != page_after.value_or("1");
-}
-
-bool profile_set_advanced(const Texts& before_urls, const Texts& after_urls) {
-    if (after_urls.empty()) return false;
-    return !std::ranges::is_permutation(before_urls, after_urls) || before_urls.front() != after_urls.front();
 }
 
 }  // namespace quillbay::linkedin

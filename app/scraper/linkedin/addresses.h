@@ -24,7 +24,4 @@ bool has_left_profile(std::string_view url);
 /// Whether the two addresses show different pages of results.
 bool pagination_url_advanced(std::string_view before_url, std::string_view after_url);
 
-/// Whether the first profiles of the list have changed. An empty list afterwards is only a page that is loading.
-bool profile_set_advanced(const Texts& before_urls, const Texts& after_urls);
-
 }  // namespace quillbay::linkedin

@@ -29,10 +29,6 @@ std::string first_text(const Locator& matches) {
     return element.exists() ? trim(element.inner_text()) : "";
 }
 
-std::string first_line(std::string_view text) {
-    return trim(split(trim(text), "\n").front());
-}
-
 Locator enclosing_section(const Locator& element) {
     return element.locator("xpath=ancestor::section[1]");
 }

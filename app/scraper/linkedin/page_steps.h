@@ -8,9 +8,6 @@ namespace quillbay::linkedin {
 /// The trimmed text of the first match, or "" at once when there is none. Unlike `safe_text` this can fail.
 std::string first_text(const Locator& matches);
 
-/// The first line of a text that is not blank, trimmed. A name's element often has a badge on its second line.
-std::string first_line(std::string_view text);
-
 /// The section around an element. It may match nothing.
 Locator enclosing_section(const Locator& element);
 

@@ -32,10 +32,8 @@ bool is_usable_next(const Locator& candidate, std::string_view selector) {
 std::optional<Locator> find_next_button(const Page& page) {
     scroll_search_to_bottom(page);
     for (const auto& selector : settings::PAGINATION_NEXT.get_comma_separated()) {
-        const auto matches = page.locator(selector);
-        const int count = std::min(guarded([&] { return matches.count(); }), MAX_NEXT_CANDIDATES);
-        for (int index = 0; index < count; ++index) {
-            if (guarded([&] { return is_usable_next(matches.nth(index), selector); })) return matches.nth(index);
+        for (const auto& candidate : first_matches(page.locator(selector), MAX_NEXT_CANDIDATES)) {
+            if (guarded([&] { return is_usable_next(candidate, selector); })) return candidate;
         }
     }
     return std::nullopt;
@@ -70,7 +68,7 @@ Snapshot take_snapshot(const Page& page) {
 
 bool has_advanced(const Snapshot& before, const Snapshot& after) {
     return pagination_url_advanced(before.url, after.url) ||
-           profile_set_advanced(before.profile_urls, after.profile_urls) ||
+           results_advanced(before.profile_urls, after.profile_urls) ||
            (before.page_number && after.page_number && before.page_number != after.page_number);
 }
 

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "scraper/page_reading.h"
+#include "scraper/paging.h"
 
 namespace quillbay::linkedin {
 
 /// Whether the page has a Next control that is shown and enabled.
 bool has_next_page(const Page& page);
-
-struct PagingResult {
-    bool success = false;
-    std::string reason;  ///< A sentence for the log; empty exactly on success.
-};
 
 /// Clicks Next once, and waits until the address, the first profiles or the highlighted page number change.
 PagingResult go_to_next_page(const Page& page);

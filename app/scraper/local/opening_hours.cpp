@@ -40,7 +40,7 @@ WeeklyHours read_dialog(const Page& page) {
 }
 
 bool click_if_status_line(const Locator& candidate) {
-    const auto line = trim(first_line(candidate.inner_text(800ms)));
+    const auto line = first_line(candidate.inner_text(800ms));
     if (text_length(line) > 70 || !STATUS_RE.search(line)) return false;
     candidate.scroll_into_view_if_needed(2s);
     candidate.click({.timeout = 3s, .force = true});

@@ -28,11 +28,6 @@ void prepare_for_pagination(const Page& page, const std::string& search_url) {
     scroll_to_bottom(page);
 }
 
-Texts next_selectors() {
-    const auto configured = settings::PAGINATION_NEXT.get();
-    return trimmed_non_empty(configured.size() == 1 ? split(configured.front(), ",") : configured);
-}
-
 bool is_disabled(const Locator& control) {
     return safe_attr(control, "aria-disabled") == "true" || safe_attr(control, "disabled").value_or("false") != "false";
 }
@@ -49,7 +44,7 @@ bool reads_as_next(const Locator& control) {
 
 /// It need not be visible: Google often gives a working Next link a box of no height.
 std::optional<Locator> find_next_button(const Page& page) {
-    for (const auto& selector : next_selectors()) {
+    for (const auto& selector : settings::PAGINATION_NEXT.get_comma_separated()) {
         const bool names_next = contains_any(selector, {"pnnext", "Next"});
         for (const auto& control : first_matches(page.locator(selector), 6)) {
             if (is_disabled(control)) continue;
@@ -97,7 +92,7 @@ bool click_next(const Locator& button) {
            succeeds([&] { button.click({.timeout = 5s, .force = true}); });
 }
 
-PageTurn turn_page(const Page& page, const std::string& search_url) {
+PagingResult turn_page(const Page& page, const std::string& search_url) {
     prepare_for_pagination(page, search_url);
     const auto before_url = page.url();
     const auto before_ids = sample_card_identities(page);
@@ -114,7 +109,7 @@ PageTurn turn_page(const Page& page, const std::string& search_url) {
 
     const auto has_advanced = [&] {
         return pagination_url_advanced(before_url, page.url()) ||
-               card_set_advanced(before_ids, sample_card_identities(page));
+               results_advanced(before_ids, sample_card_identities(page));
     };
     const auto advances_on_second_try = [&](const std::string& url) {
         if (!load(page, url)) return false;
@@ -127,7 +122,7 @@ PageTurn turn_page(const Page& page, const std::string& search_url) {
         return {.reason = "Next navigation ran but results did not change (stuck on same page)"};
     }
     random_pause(0.5s, 1s);
-    return {.advanced = true};
+    return {.success = true};
 }
 
 }  // namespace
@@ -139,7 +134,7 @@ bool has_local_next_page(const Page& page, const std::string& search_url) {
     });
 }
 
-PageTurn go_to_local_next_page(const Page& page, const std::string& search_url) {
+PagingResult go_to_local_next_page(const Page& page, const std::string& search_url) {
     try {
         return turn_page(page, search_url);
     } catch (const std::exception& error) {

@@ -4,19 +4,15 @@
 #pragma once
 
 #include "scraper/page_reading.h"
+#include "scraper/paging.h"
 
 namespace quillbay::local {
 
 /// Whether there is a Next control, a link to a later page, or an offset left to try.
 bool has_local_next_page(const Page& page, const std::string& search_url);
 
-struct PageTurn {
-    bool advanced = false;
-    std::string reason;  ///< Why it did not, for the log.
-};
-
 /// Tries Next's address, the raised offset and a click on Next, in that order. It has advanced only once the address
 /// or the results have changed.
-PageTurn go_to_local_next_page(const Page& page, const std::string& search_url);
+PagingResult go_to_local_next_page(const Page& page, const std::string& search_url);
 
 }  // namespace quillbay::local

@@ -1,7 +1,5 @@
 #include "scraper/local/paging_rules.h"
 
-#include <set>
-
 #include "base/numbers.h"
 #include "base/regex.h"
 #include "base/url.h"
@@ -64,12 +62,6 @@ bool pagination_url_advanced(std::string_view before_url, std::string_view after
     const auto after = search_start_param(after_url);
     if (!before && !after) return without_fragment(before_url) != without_fragment(after_url);
     return (has_text(before) ? *before : "0") != (has_text(after) ? *after : "0");
-}
-
-bool card_set_advanced(const Texts& before_ids, const Texts& after_ids) {
-    if (after_ids.empty()) return false;
-    return before_ids.empty() || before_ids.front() != after_ids.front() ||
-           std::set(before_ids.begin(), before_ids.end()) != std::set(after_ids.begin(), after_ids.end());
 }
 
 }  // namespace quillbay::local

@@ -27,7 +27,4 @@ OptionalText next_start_url(std::string_view url);
 /// Whether the two addresses name different results pages.
 bool pagination_url_advanced(std::string_view before_url, std::string_view after_url);
 
-/// Whether two samples of card keys show different results. An empty second one shows nothing yet.
-bool card_set_advanced(const Texts& before_ids, const Texts& after_ids);
-
 }  // namespace quillbay::local

@@ -50,7 +50,7 @@ private:
         const auto is_marked = [&] { return is_true(row.evaluate(scripts::HAS_SPONSORED_MARK)); };
         if (is_sponsored_listing_text(text) || guarded(is_marked)) return std::nullopt;
 
-        auto name = safe_text(row.locator(name_selector_), 1s).value_or(first_line(trim(text)));
+        auto name = safe_text(row.locator(name_selector_), 1s).value_or(first_line(text));
         auto place_url = normalize_href(page_.url(), safe_attr(row.locator(PLACE_LINK), "href")).value_or("");
         return LocalCardRef{
             .name = collapse_spaces(name),

@@ -68,11 +68,6 @@ TEST(LinkedInAddresses, TellWhetherTheResultsHaveAdvanced) {
     for (const auto& [before, after, advanced] : addresses) {
         EXPECT_EQ(pagination_url_advanced(before, after), advanced) << before << " to " << after;
     }
-    EXPECT_FALSE(profile_set_advanced({"A", "B", "C"}, {"A", "C", "B"}));
-    EXPECT_FALSE(profile_set_advanced({"A", "B"}, {}));
-    EXPECT_TRUE(profile_set_advanced({"A", "B"}, {"B", "A"}));
-    EXPECT_TRUE(profile_set_advanced({"A", "B", "C"}, {"A", "C", "D"}));
-    EXPECT_TRUE(profile_set_advanced({}, {"A"}));
 }
 
 TEST(LinkedInCardText, LinesFillTheFieldsInOrderWithoutButtonsAndBadges) {

@@ -22,7 +22,7 @@ protected:
     /// Turns the page, and gives the new address or else the reason.
     std::string turn() {
         const auto result = go_to_local_next_page(page, page.url());
-        return result.advanced ? page.url() : result.reason;
+        return result.success ? page.url() : result.reason;
     }
 };
 

@@ -69,12 +69,6 @@ TEST(LocalRules, WhatCountsAsAnotherPage) {
     EXPECT_TRUE(pagination_url_advanced("/s?q=a", "/s?q=a&page=2"));
     EXPECT_FALSE(pagination_url_advanced("/s?q=a", "/s?q=b&start=0"));
     EXPECT_FALSE(pagination_url_advanced("/s?q=a#1", "/s?q=a#2"));
-
-    EXPECT_TRUE(card_set_advanced({}, {"a"}));
-    EXPECT_TRUE(card_set_advanced({"a", "b"}, {"b", "a"}));
-    EXPECT_TRUE(card_set_advanced({"a", "b"}, {"a", "c"}));
-    EXPECT_FALSE(card_set_advanced({"a", "b", "c"}, {"a", "c", "b"}));
-    EXPECT_FALSE(card_set_advanced({"a"}, {}));
 }
 
 TEST(LocalRules, LabelledRows) {

@@ -5,6 +5,10 @@
 #include "base/log.h"
 #include "browser/browser_session.h"
 #include "crash_guard.h"
+#include "gui/chrome_link.h"
+#include "gui/dialogs/run_dialogs.h"
+#include "gui/look.h"
+#include "gui/scraper_gui.h"
 #include "model/config.h"
 #include "model/version.h"
 #include "platform/paths.h"
@@ -43,27 +47,51 @@ std::unique_ptr<BrowserSession> open_browser(const tk::Window& root, AutomationL
     return nullptr;
 }
 
-int run_program() {
-    configure_logging();
-    std::filesystem::create_directories(platform::app_data_dir());
-    SEL = ConfigDict::load(selectors_file());
+/// None when the user cancels.
+std::optional<Mode> ask_first_mode(const tk::Window& root) {
+    // A dialog shows only while its parent does.
+    root.wm("deiconify");
+    root.lift();
+    const auto mode = gui::ask_bot_mode(root);
+    root.wm("withdraw");
+    root.update_idletasks();  // No events are handled while Chrome starts.
+    return mode;
+}
 
-    const tk::Application application;
+int run_windows(const tk::Application& application) {
     const auto& root = application.root();
     root.wm("title", {PRODUCT_NAME});
     root.wm("geometry", {"1x1+80+80"});
     root.wm("withdraw");
     set_icon(root);
+    gui::choose_font_family(root);
+
+    const auto mode = ask_first_mode(root);
+    if (!mode) return EXIT_SUCCESS;
 
     // Declared first, so that it ends last: the loop's job must be cancelled before the browser closes under it.
     std::unique_ptr<BrowserSession> session;
     AutomationLoop automation;
-    session = open_browser(root, automation, Mode::Maps);
+    session = open_browser(root, automation, *mode);
     if (!session) return EXIT_FAILURE;
     std::cout << "Chrome is ready." << std::endl;
 
-    while (session->page().is_alive()) pause_for(250ms);
+    gui::ChromeLink browser({session->page(), session->context(), automation});
+    gui::ScraperGUI window(root, browser, *mode);
+    root.wm("deiconify");
+    application.run();
     return EXIT_SUCCESS;
+}
+
+int run_program() {
+    configure_logging();
+    std::filesystem::create_directories(platform::app_data_dir());
+    SEL = ConfigDict::load(selectors_file());
+    try {
+        return run_windows(tk::Application());
+    } catch (const tk::ApplicationClosed&) {  // The root window was closed under the mode picker.
+        return EXIT_SUCCESS;
+    }
 }
 
 }  // namespace

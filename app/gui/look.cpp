@@ -50,9 +50,27 @@ void apply_theme(const tk::Widget& any_widget) {
     }
 }
 
+tk::Options text_look(tk::Value text_font, std::string_view color, std::string_view background) {
+    return {{"font", std::move(text_font)}, {"fg", color}, {"bg", background}};
+}
+
+tk::Options choice_look(tk::Value text_font, std::string_view background) {
+    // X11 would draw a grey ring around the button while it has no focus.
+    return text_look(std::move(text_font), INK, background) +
+           tk::Options{{"activebackground", background}, {"highlightbackground", background}};
+}
+
 tk::Options primary_button_look() {
     return {{"bg", COPPER},     {"fg", WHITE},      {"activebackground", COPPER_HOVER}, {"activeforeground", WHITE},
             {"relief", "flat"}, {"cursor", "hand2"}};
+}
+
+tk::ttk::Combobox choice_list(const tk::Widget& parent, const tk::StringVar& chosen, const Texts& choices,
+                              tk::Callback on_selected) {
+    tk::ttk::Combobox list(
+        parent, {{"textvariable", chosen}, {"values", choices}, {"state", "readonly"}, {"style", "Finch.TCombobox"}});
+    list.bind("<<ComboboxSelected>>", std::move(on_selected));
+    return list;
 }
 
 }  // namespace quillbay::gui

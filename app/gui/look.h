@@ -1,7 +1,8 @@
 // The palette, the fonts and the themed styles that all windows share.
 #pragma once
 
-#include "tk/widget.h"
+#include "tk/variable.h"
+#include "tk/widgets.h"
 
 namespace quillbay::gui {
 
@@ -31,7 +32,17 @@ tk::Value bold_font(int size);
 /// Selects the theme of the whole program and defines the "Finch." styles.
 void apply_theme(const tk::Widget& any_widget);
 
+/// The font and the colours of a label, an entry or a text area.
+tk::Options text_look(tk::Value text_font, std::string_view color = INK, std::string_view background = SURFACE);
+
+/// The same for a check button or a radio button.
+tk::Options choice_look(tk::Value text_font, std::string_view background = SURFACE);
+
 /// The options of a copper button, but for its font and padding.
 tk::Options primary_button_look();
+
+/// A drop-down list of the main window, into which nothing can be typed.
+tk::ttk::Combobox choice_list(const tk::Widget& parent, const tk::StringVar& chosen, const Texts& choices,
+                              tk::Callback on_selected);
 
 }  // namespace quillbay::gui

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/numbers.h"
+#include "base/overloaded.h"
+
 namespace quillbay {
 namespace {
 
@@ -142,6 +145,16 @@ constexpr std::array FACEBOOK_EXPORT_COLUMN_ORDER{
 };
 
 }  // namespace
+
+std::string cell_text(const CellValue& value) {
+    return std::visit(Overloaded{
+                          [](std::monostate) { return std::string(); },
+                          [](std::string_view text) { return std::string(text); },
+                          [](std::int64_t number) { return std::to_string(number); },
+                          [](double number) { return format_real(number); },
+                      },
+                      value);
+}
 
 std::span<const Column> all_columns(Mode mode) {
     switch (mode) {

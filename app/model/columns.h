@@ -16,6 +16,9 @@ namespace quillbay {
 /// A field's value. The text points into the record.
 using CellValue = std::variant<std::monostate, std::string_view, std::int64_t, double>;
 
+/// The value as the table shows it: a real number always with its decimal point, and no value as the empty text.
+std::string cell_text(const CellValue& value);
+
 struct Column {
     std::string_view header;  ///< Unique within a mode. It names the column in files, the table and the selection.
     std::string_view label;   ///< What the field selection shows.

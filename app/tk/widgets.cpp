@@ -4,6 +4,11 @@
 
 namespace quillbay::tk {
 
+void Entry::focus_and_select() const {
+    call({"selection", "range", 0, "end"});
+    focus();
+}
+
 void Text::append(std::string_view text, std::string_view tag) const {
     edit({"insert", "end", text, tag});
 }
@@ -53,10 +58,26 @@ void Window::grab() const {
     run({"grab", "set", *this});
 }
 
+std::optional<Window> Window::grab_holder() const {
+    auto name = run({"grab", "current", *this});
+    if (name.empty()) return std::nullopt;
+    return Window(interpreter(), std::move(name));
+}
+
 void Window::wait_until_destroyed() const {
     const auto tcl = interpreter();
     if (exists()) run({"tkwait", "window", *this});
     if (!tcl->is_open()) throw ApplicationClosed();
+}
+
+void ttk::Treeview::append_row(Value::List cells) const {
+    Words words{*this, "insert", "", "end", "-values"};
+    words.emplace_back(std::move(cells));  // Inside the braces the cells would be copied.
+    run(std::move(words));
+}
+
+void ttk::Treeview::clear() const {
+    call({"delete", call_for_list({"children", ""})});
 }
 
 ttk::Scrollbar ttk::Scrollbar::attach(const Widget& scrolled) const {

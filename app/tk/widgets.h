@@ -48,8 +48,18 @@ using Label = Plain<"label">;
 using Button = Plain<"button">;
 using Checkbutton = Plain<"checkbutton">;
 using Radiobutton = Plain<"radiobutton">;
-using Entry = Plain<"entry">;
 using Canvas = Plain<"canvas">;
+
+class Entry : public Child<Entry, "entry"> {
+public:
+    using Child::Child;
+
+    std::string get() const { return call({"get"}); }
+    void append(std::string_view text) const { call({"insert", "end", text}); }
+
+    /// Takes the focus and selects the whole text, so that typing replaces it.
+    void focus_and_select() const;
+};
 
 class Text : public Child<Text, "text"> {
 public:
@@ -92,6 +102,9 @@ public:
     void lift() const;
     void grab() const;
 
+    /// The window of this program that holds the grab, if any.
+    std::optional<Window> grab_holder() const;
+
     /// Handles events until the window is destroyed. Throws ApplicationClosed when the root window went with it.
     void wait_until_destroyed() const;
 };
@@ -111,7 +124,15 @@ using Label = Plain<"ttk::label">;
 using Button = Plain<"ttk::button">;
 using Entry = Plain<"ttk::entry">;
 using Combobox = Plain<"ttk::combobox">;
-using Treeview = Plain<"ttk::treeview">;
+
+/// A table: its rows all stand at the top level.
+class Treeview : public Child<Treeview, "ttk::treeview"> {
+public:
+    using Child::Child;
+
+    void append_row(Value::List cells) const;
+    void clear() const;
+};
 
 class Scrollbar : public Child<Scrollbar, "ttk::scrollbar"> {
 public:

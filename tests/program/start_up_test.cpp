@@ -1,13 +1,10 @@
-// The built program, seen from outside.
-#include <gmock/gmock.h>
-
-#include "fixtures/environment.h"
+// How the built program begins and ends, seen from outside.
 #include "fixtures/fast_clock.h"
 #include "fixtures/processes.h"
-#include "fixtures/virtual_display.h"
+#include "fixtures/program_test.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "sites/maps/maps_site.h"
+#include "sites/all_sites.h"
 
 namespace quillbay {
 namespace {
@@ -15,52 +12,88 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-class StartUp : public testing::Test {
+class StartUp : public test::ProgramTest {
 protected:
-    StartUp() { test::use_virtual_display(); }
+    StartUp() { test::install_all_sites(server, "cafes"); }
 
-    /// Waits for the box of this title, and presses its OK.
-    static void dismiss_box(const std::string& title) {
-        const auto window = trim(test::output_of("xdotool", {"search", "--sync", "--onlyvisible", "--name", title}));
-        test::output_of("xdotool", {"windowfocus", "--sync", window, "key", "Return"});
+    /// Presses keys in the main window that lead to a request which is never answered.
+    void get_stuck_on(const std::string& address, const Texts& keys) {
+        server.before_answering(address + "*", [this] { server.stall(); });
+        press(MAIN_WINDOW, keys);
+        ASSERT_TRUE(test::eventually([&] { return !server.requests(address).empty(); }));
     }
 
     static std::string crash_log() { return platform::read_file(platform::app_data_dir() / "crash.log"); }
-
-    test::TempUserFolder user_folder;
-    test::StandInServer server;
-    const std::filesystem::path executable = platform::install_dir() / "quillbay_lite";
 };
 
-TEST_F(StartUp, KillingTheProgramLeavesNoChromeAndNoNode) {
-    test::install_maps(server);
-    platform::ChildProcess program(executable, {});
-    ASSERT_TRUE(test::eventually([&] { return !server.requests("www.google.com/maps").empty(); }));
-    const auto processes = test::descendants_of(program.id());
+TEST_F(StartUp, LeavingTheModePickerEndsTheProgramWithoutChrome) {
+    launch();
+    press("Choose a bot", {"Escape"});
+    EXPECT_EQ(program->wait_for_exit(30s), 0);
+
+    launch();
+    press("Choose a bot", {"Tab"});
+    close_and_expect_clean_exit();
+    EXPECT_FALSE(std::filesystem::exists(platform::app_data_dir() / "browser_profile"));
+}
+
+TEST_F(StartUp, ExitFromTheMenuLeavesNoChromeAndNoNode) {
+    open_main_window(Mode::Maps);
+    const auto processes = test::descendants_of(program->id());
     EXPECT_GE(processes.size(), 2);
-    program.kill();
+    press(MAIN_WINDOW, {"F10", "Up", "Return"});
+    EXPECT_EQ(program->wait_for_exit(30s), 0);
+    EXPECT_TRUE(test::all_end(processes));
+}
+
+TEST_F(StartUp, ClosingDuringARunIsACleanExit) {
+    open_main_window(Mode::Maps);
+    get_stuck_on("www.google.com/maps/place/", {"F5"});
+    close_and_expect_clean_exit();
+}
+
+TEST_F(StartUp, ClosingDuringAModeSwitchIsACleanExit) {
+    open_main_window(Mode::Maps);
+    get_stuck_on("www.google.com/webhp", {"Tab", "Down", "Down", "Return"});
+    close_and_expect_clean_exit();
+}
+
+TEST_F(StartUp, ClosingUnderADialogIsACleanExit) {
+    open_main_window(Mode::Facebook);
+    press(MAIN_WINDOW, {"F5"});
+    press("Delay between pages", {"BackSpace", "Return"});
+    press("Invalid delay", {"Tab"});
+    close_and_expect_clean_exit();
+}
+
+TEST_F(StartUp, KillingTheProgramLeavesNoChromeAndNoNode) {
+    open_main_window(Mode::Maps);
+    const auto processes = test::descendants_of(program->id());
+    EXPECT_GE(processes.size(), 2);
+    program->kill();
     EXPECT_TRUE(test::all_end(processes));
 }
 
 TEST_F(StartUp, AnUnreachableStartPageEndsTheProgram) {
     server.fail("www.google.com/maps");
-    platform::ChildProcess program(executable, {});
-    dismiss_box("Could not start browser");
-    EXPECT_EQ(program.wait_for_exit(30s), 1);
+    launch();
+    choose_mode(Mode::Maps);
+    press("Could not start browser", {"Return"});
+    EXPECT_EQ(program->wait_for_exit(30s), 1);
 }
 
 TEST_F(StartUp, AnUnhandledErrorIsLoggedAndShown) {
-    const test::TempDir without_selectors;
-    std::filesystem::copy(executable, without_selectors.path());
+    std::filesystem::copy(executable(), folder.path());  // Without the selectors file.
     const test::ScopedVariable time("TIME", "12:34");
-    platform::ChildProcess program(without_selectors / "quillbay_lite", {});
-    dismiss_box("Quillbay Lite error");
-    EXPECT_EQ(program.wait_for_exit(30s), 1);
+    launch(folder / "quillbay_lite");
+    press("Quillbay Lite error", {"Return"});
+    EXPECT_EQ(program->wait_for_exit(30s), 1);
     EXPECT_THAT(crash_log(), AllOf(HasSubstr("--- Crash 12:34 ---"), HasSubstr("app/selectors.yaml")));
 
     const test::ScopedVariable display("DISPLAY", std::nullopt);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(platform::ChildProcess(executable, {}).wait_for_exit(30s), 1);
+    launch();
+    EXPECT_EQ(program->wait_for_exit(30s), 1);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("display"));
     EXPECT_THAT(crash_log(), AllOf(HasSubstr("app/selectors.yaml"), HasSubstr("display")));
 }

@@ -26,12 +26,13 @@ std::string_view file_prefix(Mode mode) {
 
 std::optional<fs::path> ask_destination(const tk::Window& root, Mode mode) {
     const auto proposed = fmt::format("{}_{}.xlsx", file_prefix(mode), platform::format_local_time("%Y%m%d_%H%M%S"));
-    const auto chosen = tk::ask_save_file(
-        root, {{"title", "Export Scraped Listings"},
-               {"defaultextension", ".xlsx"},
-               {"initialfile", proposed},
-               {"filetypes",
-                {{"Excel Workbook (*.xlsx)", "*.xlsx"}, {"CSV (Comma delimited) (*.csv)", "*.csv"}, {"All Files (*.*)", "*.*"}}}});
+    const auto chosen = tk::ask_save_file(root, {{"title", "Export Scraped Listings"},
+                                                 {"defaultextension", ".xlsx"},
+                                                 {"initialfile", proposed},
+                                                 {"filetypes",
+                                                  {{"Excel Workbook (*.xlsx)", "*.xlsx"},
+                                                   {"CSV (Comma delimited) (*.csv)", "*.csv"},
+                                                   {"All Files (*.*)", "*.*"}}}});
     if (!chosen) return std::nullopt;
     return platform::to_path(*chosen).make_preferred();
 }
@@ -42,7 +43,8 @@ std::string success_message(const ExportResult& result, std::size_t records_give
         count += fmt::format(" ({} duplicate(s) removed)", records_given - result.rows_written);
     }
     const auto file = platform::to_utf8(result.file);
-    const bool has_photos = guarded([&] { return fs::directory_iterator(result.photos_dir) != fs::directory_iterator(); });
+    const bool has_photos =
+        guarded([&] { return fs::directory_iterator(result.photos_dir) != fs::directory_iterator(); });
     if (!has_photos) return fmt::format("{} to:\n{}", count, file);
     return fmt::format("{}:\n\n• Spreadsheet:\n  {}\n\n• Photos Folder:\n  {}", count, file,
                        platform::to_utf8(result.photos_dir));

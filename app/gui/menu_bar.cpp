@@ -50,8 +50,9 @@ MenuBar::MenuBar(const tk::Window& root, const tk::StringVar& mode_label, const 
 
     for (const auto mode : ALL_MODES) {
         const auto label = label_for_mode(mode);
-        bot_menu_.add("radiobutton",
-                      {{"label", label}, {"value", label}, {"variable", mode_label}, {"command", commands.mode_selected}});
+        bot_menu_.add(
+            "radiobutton",
+            {{"label", label}, {"value", label}, {"variable", mode_label}, {"command", commands.mode_selected}});
     }
     add_command(help_menu_, "Customize Data Fields", commands.customize_fields);
 
@@ -66,7 +67,8 @@ void MenuBar::enable(const Availability& available) const {
     file_menu_.configure_entry(EXPORT_ENTRY, enabled_if(available.export_data));
     scrape_menu_.configure_entry(START_ENTRY, enabled_if(available.start));
     scrape_menu_.configure_entry(STOP_ENTRY, enabled_if(available.stop));
-    for (const auto mode : ALL_MODES) bot_menu_.configure_entry(label_for_mode(mode), enabled_if(available.select_mode));
+    for (const auto mode : ALL_MODES)
+        bot_menu_.configure_entry(label_for_mode(mode), enabled_if(available.select_mode));
 }
 
 }  // namespace quillbay::gui

@@ -186,8 +186,7 @@ void ScraperGUI::handle(const ErrorEvent& event) {
     enter(Phase::Failed);
     refresh_stale_table();
     log_.add("ERROR: " + event.message);
-    tk::show_error(root_, "Scrape error",
-                   non_empty(event.message).value_or("Something went wrong while scraping."));
+    tk::show_error(root_, "Scrape error", non_empty(event.message).value_or("Something went wrong while scraping."));
 }
 
 void ScraperGUI::handle(DoneEvent) {

@@ -96,7 +96,8 @@ void Toolbar::show_count(std::size_t shown, std::size_t total) const {
 
 void Toolbar::add_check(std::string_view text, const tk::BooleanVar& variable, const tk::Callback& on_change) {
     const tk::Options own{{"text", text}, {"variable", variable}, {"command", on_change}, {"selectcolor", SURFACE}};
-    row_.add({.widget = tk::Checkbutton(row_.frame(), choice_look(font(9)) + own), .space_before = 4, .space_after = 4});
+    row_.add(
+        {.widget = tk::Checkbutton(row_.frame(), choice_look(font(9)) + own), .space_before = 4, .space_after = 4});
 }
 
 void Toolbar::add_list(std::string_view caption, const tk::StringVar& variable, const Texts& choices,

@@ -84,7 +84,8 @@ Texts MainWindowTest::enabled() const {
 Texts MainWindowTest::headings() const {
     const auto tree = table();
     Texts texts;
-    for (const auto& id : tree.call_for_list({"cget", "-columns"})) texts.push_back(tree.call({"heading", id, "-text"}));
+    for (const auto& id : tree.call_for_list({"cget", "-columns"}))
+        texts.push_back(tree.call({"heading", id, "-text"}));
     return texts;
 }
 

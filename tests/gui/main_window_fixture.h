@@ -7,7 +7,8 @@ namespace quillbay::test {
 
 /// Notes what the window asks for. The test plays the run and the navigation itself.
 struct ScriptedBrowser : gui::BrowserLink {
-    void start_run(RunOptions options, std::shared_ptr<EventQueue> queue, std::shared_ptr<const StopFlag> flag) override;
+    void start_run(RunOptions options, std::shared_ptr<EventQueue> queue,
+                   std::shared_ptr<const StopFlag> flag) override;
     void navigate(Mode mode, std::function<void(OptionalText)> on_done) override;
     bool prefetch_photos(const std::vector<Record*>& records, const std::filesystem::path& folder) override;
 

@@ -54,14 +54,14 @@ TEST_F(ResultsView, EachControlFiltersAtOnceAndResetBringsAllBack) {
         EXPECT_EQ(count(), "Showing 1 of 4 record(s)");
         expect_only({name});
     }
-    for (const auto& [list, entry, names] : std::vector<std::tuple<int, std::string, Texts>>{
-             {1, "≥ 4.0★", {"mail", "phone"}},
-             {1, "≥ 4.5★", {"phone"}},
-             {1, "< 4.0★", {"site", "free"}},
-             {2, "≥ 10", {"mail", "phone", "site", "free"}},
-             {2, "≥ 50", {"phone", "site", "free"}},
-             {2, "≥ 100", {"site", "free"}},
-             {2, "≥ 500", {"free"}}}) {
+    for (const auto& [list, entry, names] :
+         std::vector<std::tuple<int, std::string, Texts>>{{1, "≥ 4.0★", {"mail", "phone"}},
+                                                          {1, "≥ 4.5★", {"phone"}},
+                                                          {1, "< 4.0★", {"site", "free"}},
+                                                          {2, "≥ 10", {"mail", "phone", "site", "free"}},
+                                                          {2, "≥ 50", {"phone", "site", "free"}},
+                                                          {2, "≥ 100", {"site", "free"}},
+                                                          {2, "≥ 500", {"free"}}}) {
         pick(list, entry);
         expect_only(names);
     }

@@ -164,7 +164,11 @@ TEST_F(RunControl, UpdatesReachOnlyTheRecordsThatAreStillHeld) {
 TEST_F(RunControl, OneDrainRefillsTheTableOnceAndBeforeItsSummary) {
     click(root, "Start");
     root.run({"set", "inserts", 0});
-    root.run({"trace", "add", "execution", table(), "enter",
+    root.run({"trace",
+              "add",
+              "execution",
+              table(),
+              "enter",
               {"apply", {"call op", "if {[lindex $call 1] eq {insert}} {incr ::inserts}"}}});
     std::vector<ScrapeEvent> events(100, place("a"));
     for (std::size_t i = 0; i < 100; ++i) events.push_back(enriched(i, "a"));

@@ -80,7 +80,8 @@ TEST_F(RunDialogs, TheRecordLimitMustBeAPositiveWholeNumberAndAHighOneConfirmed)
         fill_entry(dialog, " 101 ");
         answer_next_box("cancel");
         click(dialog, "Continue");
-        EXPECT_THAT(take_boxes().at(0).at("message"), StartsWith("You entered 101, which is above the recommended 100"));
+        EXPECT_THAT(take_boxes().at(0).at("message"),
+                    StartsWith("You entered 101, which is above the recommended 100"));
         click(dialog, "Continue");
     });
     EXPECT_EQ(ask_record_limit(root, {.proposed = 100, .warn_above = 100}), 101);

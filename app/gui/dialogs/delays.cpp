@@ -15,7 +15,8 @@ struct Preset {
 
 constexpr Preset RECOMMENDED{
     "Recommended (2 – 5 seconds)", "Optimal balance between speed and account safety (Recommended)", {2s, 5s}};
-constexpr Preset FAST{"Fast (1 – 2 seconds)", "Faster scraping, best suited for small batches (< 30 profiles)", {1s, 2s}};
+constexpr Preset FAST{
+    "Fast (1 – 2 seconds)", "Faster scraping, best suited for small batches (< 30 profiles)", {1s, 2s}};
 constexpr Preset SAFE{"Safe (4 – 8 seconds)", "Maximum safety with wider jitter, recommended for large runs", {4s, 8s}};
 
 /// Its range stands in for a text that cannot be read.

@@ -1,4 +1,5 @@
 // Start, Stop, the events of a run, switching mode and clearing, as the main window handles them.
+#include "base/log.h"
 #include "gui/main_window_fixture.h"
 
 namespace quillbay::gui {
@@ -129,6 +130,7 @@ TEST_F(RunControl, AFailedRunShowsOneBoxAndNoSummary) {
 TEST_F(RunControl, PollingGoesOnAfterAHandlerHasFailed) {
     root.run({"proc", "tk_messageBox", "args", "error {no box}"});
     click(root, "Start");
+    configure_logging();
     testing::internal::CaptureStderr();
     send({ErrorEvent{"lost"}, DoneEvent()});
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("no box"));
@@ -250,6 +252,7 @@ TEST_F(RunControl, ClosingTheWindowUnderADialogEndsTheWaitQuietly) {
     switch_mode("LinkedIn");
     expect_dialog("Records to scrape", [&](const auto&) { root.destroy(); });
     root.after(0ms, [&] { click(root, "Start"); });
+    configure_logging();
     testing::internal::CaptureStderr();
     application->run();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

@@ -26,7 +26,7 @@ TEST_F(WholeProgram, AMapsRunIsEnrichedAndExportedWithItsPhotos) {
     EXPECT_EQ(rows.at(0).size(), 55);
     EXPECT_EQ(column(rows, "id"), json({1, 2, 3, 4}));
     EXPECT_EQ(column(rows, "Keyword"), json(Texts(4, "harbour cafes")));
-    EXPECT_EQ(column(rows, "Name"), json({"Harbour Cafe", "Corner Kiosk", "Lighthouse Museum", "Café Zoë"}));
+    EXPECT_EQ(column(rows, "Name"), json({"Harbour Cafe", "Corner Kiosk", "The Lighthouse Museum", "Café Zoë"}));
     EXPECT_EQ(column(rows, "Email"),
               json({"hello@harbour.sites.test", nullptr, "tickets@lighthouse.sites.test", nullptr}));
     EXPECT_EQ(column(rows, "Status"), json({"ok", "no_img", "ok", "ok"}));

@@ -16,11 +16,13 @@ class StartUp : public test::ProgramTest {
 protected:
     StartUp() { test::install_all_sites(server, "cafes"); }
 
-    /// Presses keys in the main window that lead to a request which is never answered.
+    /// Presses keys in the main window until they have led to a request, which is never answered.
     void get_stuck_on(const std::string& address, const Texts& keys) {
-        server.before_answering(address + "*", [this] { server.stall(); });
-        press(MAIN_WINDOW, keys);
-        ASSERT_TRUE(test::eventually([&] { return !server.requests(address).empty(); }));
+        server.on(address + "*", [this](const auto&, auto&) { server.stall(); });
+        ASSERT_TRUE(test::eventually([&] {
+            press(MAIN_WINDOW, keys);
+            return !server.requests(address).empty();
+        }));
     }
 
     static std::string crash_log() { return platform::read_file(platform::app_data_dir() / "crash.log"); }
@@ -54,7 +56,8 @@ TEST_F(StartUp, ClosingDuringARunIsACleanExit) {
 
 TEST_F(StartUp, ClosingDuringAModeSwitchIsACleanExit) {
     open_main_window(Mode::Maps);
-    get_stuck_on("www.google.com/webhp", {"Tab", "Down", "Down", "Return"});
+    press(MAIN_WINDOW, {"Tab"});
+    get_stuck_on("www.google.com/webhp", {"Escape", "Down", "Down", "Return"});  // The mode list's next entry.
     close_and_expect_clean_exit();
 }
 

@@ -54,8 +54,8 @@ Cells amara_without_contact_info() {
 class LinkedInRun : public test::EngineTest {
 protected:
     LinkedInRun() {
-        test::install_linkedin(server);
-        page.go_to(search_url);
+        test::install_linkedin(server, "data engineer");
+        page.go_to(start_page(Mode::LinkedIn));
     }
 
     test::RunReport scrape_people(RunOptions options, DelayRange pacing = PACING) {

@@ -1,7 +1,6 @@
 #include "scraper/linkedin/profile_photo.h"
 
 #include "base/guard.h"
-#include "base/lists.h"
 #include "scraper/linkedin/page_steps.h"
 #include "scraper/linkedin/photo_score.h"
 
@@ -9,7 +8,7 @@ namespace quillbay::linkedin {
 namespace {
 
 constexpr std::string_view MEDIA_IMAGES = "img[src*='media.licdn.com']";
-constexpr std::size_t MAX_CANDIDATES = 24;
+constexpr int MAX_CANDIDATES = 24;
 
 /// The section whose heading names the member.
 std::optional<Locator> find_profile_card(const Page& page, std::string_view name) {
@@ -39,7 +38,7 @@ std::string choose_photo(const Page& page, std::string_view name) {
 
     std::string best_src;
     int score_to_beat = card ? -1 : CONVINCING_SCORE - 1;
-    for (const auto& image : first_n(images.all(), MAX_CANDIDATES)) {
+    for (const auto& image : first_matches(images, MAX_CANDIDATES)) {
         const auto candidate = read_candidate(image);
         if (const auto score = photo_score(candidate, name); score > score_to_beat) {
             score_to_beat = *score;

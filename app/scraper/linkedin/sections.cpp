@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "base/guard.h"
-#include "base/lists.h"
 #include "scraper/linkedin/page_steps.h"
 #include "scraper/linkedin/section_text.h"
 
@@ -13,7 +12,7 @@ namespace {
 constexpr std::string_view SEE_MORE_BUTTONS = "button.inline-show-more-text__button, button:has-text('see more')";
 constexpr std::string_view ITEMS =
     "ul.pvs-list > li, div.pvs-list__outer-container > ul > li, li.artdeco-list__item, div.pvs-entity";
-constexpr std::size_t MAX_EXPANSIONS = 5;
+constexpr int MAX_EXPANSIONS = 5;
 
 /// A section with less text than this may be little more than its heading.
 constexpr std::size_t SHORT_SECTION_LENGTH = 40;
@@ -53,7 +52,7 @@ std::optional<Locator> find_container(const Page& page, const std::optional<Head
 }
 
 void expand_texts(const Locator& container) {
-    auto buttons = first_n(guarded([&] { return container.locator(SEE_MORE_BUTTONS).all(); }), MAX_EXPANSIONS);
+    auto buttons = first_matches(container.locator(SEE_MORE_BUTTONS), MAX_EXPANSIONS);
     // The last one first: a button goes away once it is clicked, which would renumber those after it.
     std::ranges::reverse(buttons);
     for (const auto& button : buttons) {

@@ -41,7 +41,11 @@ bool ask_ok_cancel(const Widget& parent, std::string_view title, std::string_vie
 }
 
 OptionalText ask_save_file(const Widget& parent, const Options& options) {
-    return non_empty(run_dialog("tk_getSaveFile", parent, options));
+    const Widget dialog(parent.interpreter(), (parent.tk_name() == "." ? "" : parent.tk_name()) + ".__tk_filedialog");
+    auto path = run_dialog("tk_getSaveFile", parent, options);
+    // On X11 Tk keeps the dialog for the next time, but then waits for ever if the program is closed under it.
+    dialog.destroy();
+    return non_empty(std::move(path));
 }
 
 }  // namespace quillbay::tk

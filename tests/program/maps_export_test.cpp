@@ -32,6 +32,10 @@ TEST_F(WholeProgram, AMapsRunIsEnrichedAndExportedWithItsPhotos) {
     EXPECT_EQ(column(rows, "Status"), json({"ok", "no_img", "ok", "ok"}));
     const auto photo = column(rows, "Saved_Image_Name").at(0).get<std::string>();
     EXPECT_TRUE(std::filesystem::exists(folder / ("leads_photos/" + photo)));
+
+    // Closing must also end the wait of a save dialog that is not the first.
+    press(MAIN_WINDOW, {"ctrl+e"});
+    press("Export Scraped Listings", {"End"});
     close_and_expect_clean_exit();
 }
 

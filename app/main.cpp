@@ -79,6 +79,7 @@ int run_windows(const tk::Application& application) {
     gui::ChromeLink browser({session->page(), session->context(), automation});
     gui::ScraperGUI window(root, browser, *mode);
     root.wm("deiconify");
+    window.begin_silent_update_check();
     application.run();
     return EXIT_SUCCESS;
 }

@@ -13,6 +13,9 @@ public:
 
     void enable(const Availability& available) const;
 
+    /// For HelpMenu to complete.
+    const tk::Menu& help_menu() const { return help_menu_; }
+
 private:
     tk::Menu bar_;
     tk::Menu file_menu_;

@@ -38,7 +38,8 @@ ScraperGUI::ScraperGUI(tk::Window root, BrowserLink& browser, Mode initial_mode)
       pane_(tk::Frame(root_, {{"bg", SURFACE}}).pack({{"side", "left"}, {"fill", "both"}, {"expand", true}})),
       toolbar_(pane_, [this] { apply_filters(); }),
       table_(pane_),
-      log_(pane_) {
+      log_(pane_),
+      help_(root_, menu_bar_.help_menu(), mode_label_, [this](const std::string& line) { log_.add(line); }) {
     show_mode(initial_mode);
     sync_controls();
     poll_queue();

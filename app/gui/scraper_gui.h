@@ -2,6 +2,7 @@
 
 #include "gui/activity_log.h"
 #include "gui/browser_link.h"
+#include "gui/help/help_menu.h"
 #include "gui/menu_bar.h"
 #include "gui/rail.h"
 #include "gui/results_table.h"
@@ -19,6 +20,8 @@ public:
     ScraperGUI(tk::Window root, BrowserLink& browser, Mode initial_mode);
     ScraperGUI(const ScraperGUI&) = delete;
     ScraperGUI& operator=(const ScraperGUI&) = delete;
+
+    void begin_silent_update_check() { help_.begin_silent_update_check(); }
 
 private:
     /// What the window is busy with. Which commands are available follows from it.
@@ -76,6 +79,7 @@ private:
     Toolbar toolbar_;
     ResultsTable table_;
     ActivityLog log_;
+    HelpMenu help_;
 };
 
 }  // namespace quillbay::gui

@@ -1,5 +1,6 @@
 #include "tk/widgets.h"
 
+#include "base/guard.h"
 #include "tk/interpreter.h"
 
 namespace quillbay::tk {
@@ -68,6 +69,14 @@ void Window::wait_until_destroyed() const {
     const auto tcl = interpreter();
     if (exists()) run({"tkwait", "window", *this});
     if (!tcl->is_open()) throw ApplicationClosed();
+}
+
+ScopedGrab::ScopedGrab(const Window& window) : earlier_(window.grab_holder()) {
+    window.grab();
+}
+
+ScopedGrab::~ScopedGrab() {
+    if (earlier_) guarded([this] { earlier_->grab(); });
 }
 
 void ttk::Treeview::append_row(Value::List cells) const {

@@ -114,6 +114,19 @@ public:
     explicit Toplevel(const Widget& parent, const Options& options = {}) : Window("toplevel", parent, options) {}
 };
 
+/// Gives a window the grab, and at the end returns that to the window which held it before, if that is still there.
+/// A run or an update check can end, and open a dialog, while another modal window is open.
+class ScopedGrab {
+public:
+    explicit ScopedGrab(const Window& window);
+    ~ScopedGrab();
+    ScopedGrab(const ScopedGrab&) = delete;
+    ScopedGrab& operator=(const ScopedGrab&) = delete;
+
+private:
+    std::optional<Window> earlier_;
+};
+
 /// The themed widgets.
 namespace ttk {
 

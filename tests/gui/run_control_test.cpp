@@ -259,5 +259,15 @@ TEST_F(RunControl, ClosingTheWindowUnderADialogEndsTheWaitQuietly) {
     EXPECT_THAT(browser.runs, IsEmpty());
 }
 
+TEST_F(RunControl, TheFeedbackFormStartsAtTheModeInUse) {
+    switch_mode("LinkedIn");
+    expect_dialog("Send Feedback", [](const tk::Window& form) {
+        EXPECT_EQ(test::widgets_of_class(form, "TCombobox").at(0).call({"get"}), "LinkedIn");
+        test::click(form, "Cancel");
+    });
+    menu({"Help"}).call({"invoke", "Send feedback..."});
+    EXPECT_TRUE(pump_until([this] { return !root.grab_holder(); }));
+}
+
 }  // namespace
 }  // namespace quillbay::gui

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "sites/all_sites.h"
+#include "sites/service/web_service.h"
 
 namespace quillbay {
 namespace {
@@ -66,6 +67,18 @@ TEST_F(StartUp, ClosingUnderADialogIsACleanExit) {
     press(MAIN_WINDOW, {"F5"});
     press("Delay between pages", {"BackSpace", "Return"});
     press("Invalid delay", {"Tab"});
+    close_and_expect_clean_exit();
+}
+
+TEST_F(StartUp, AnUpdateIsOfferedUnaskedAndAnUntrustedInstallerIsRefused) {
+    test::offer_update(server, "99.0");
+    open_main_window(Mode::Maps);
+    press("Update available", {"Tab", "space"});
+    press("Download failed", {"Return"});
+    EXPECT_THAT(server.requests(test::INSTALLER_ROUTE), testing::IsEmpty());
+
+    press(MAIN_WINDOW, {"F10", "Right", "Right", "Right", "Return"});  // The Help menu's new first entry.
+    press("Update available", {"Tab"});
     close_and_expect_clean_exit();
 }
 

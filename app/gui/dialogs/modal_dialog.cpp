@@ -12,13 +12,11 @@ namespace quillbay::gui {
 
 ModalDialog::ModalDialog(const tk::Window& parent, std::string_view title, Margins margins)
     : parent_(parent),
-      earlier_grab_(parent.grab_holder()),
       top_(parent, {{"bg", SURFACE}}),
       body_(top_, {{"bg", SURFACE}, {"padx", margins.x}, {"pady", margins.y}}) {
     top_.wm("title", {title});
     top_.wm("transient", {parent});
     top_.wm("resizable", {false, false});
-    top_.grab();
     top_.focus();
     top_.bind("<Escape>", closer());
     top_.on_close(closer());
@@ -26,11 +24,7 @@ ModalDialog::ModalDialog(const tk::Window& parent, std::string_view title, Margi
 }
 
 ModalDialog::~ModalDialog() {
-    guarded([this] {
-        close();
-        // A run can end, and show its summary, while another modal window is open.
-        if (earlier_grab_) earlier_grab_->grab();
-    });
+    guarded([this] { close(); });
 }
 
 tk::Callback ModalDialog::closer() const {

@@ -41,8 +41,8 @@ public:
 
 private:
     tk::Window parent_;
-    std::optional<tk::Window> earlier_grab_;
     tk::Toplevel top_;
+    tk::ScopedGrab grab_{top_};
     tk::Frame body_;
 };
 

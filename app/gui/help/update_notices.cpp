@@ -48,7 +48,7 @@ bool prompt_download_now(const tk::Window& root, const UpdateOffer& offer) {
     const auto buttons = tk::ttk::Frame(outer, {}).pack({{"pady", {0, 12}}});
     tk::ttk::Button(buttons, {{"text", "Download now"}, {"command", agree}}).pack({{"side", "left"}, {"padx", 6}});
     closing_button(buttons, "Later", prompt).pack({{"side", "left"}, {"padx", 6}});
-    prompt.grab();
+    const tk::ScopedGrab grab(prompt);
     prompt.wait_until_destroyed();
     return agreed;
 }

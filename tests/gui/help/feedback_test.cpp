@@ -14,20 +14,20 @@ class Feedback : public test::HelpTest {
 protected:
     void send(const std::string& text) const {
         message.call({"replace", "1.0", "end", text});
-        click(form, "Send feedback");
+        test::click(form, "Send feedback");
     }
 
     test::StandInServer server;
     test::FeedbackInbox inbox{server};
     tk::Window form = open("Send feedback...");
-    tk::Widget message = find_all(form, "Text").at(0);
+    tk::Widget message = test::widgets_of_class(form, "Text").at(0);
 };
 
 TEST_F(Feedback, AnAcceptedReportIsSentOnceAndClosesTheForm) {
-    find_all(form, "TCombobox").at(0).call({"current", 1});
-    find_all(form, "TEntry").at(0).call({"insert", 0, " zoe@sites.test "});
+    test::widgets_of_class(form, "TCombobox").at(0).call({"current", 1});
+    test::widgets_of_class(form, "TEntry").at(0).call({"insert", 0, " zoe@sites.test "});
     send("\n No [rows] \n");
-    click(form, "Sending…");
+    test::click(form, "Sending…");
     EXPECT_EQ(next_box(), "info|Send Feedback|Thanks — your report was sent to the Quillbay team.");
     EXPECT_FALSE(form.exists());
     EXPECT_THAT(
@@ -54,7 +54,7 @@ TEST_F(Feedback, AFailureKeepsWhatWasTyped) {
     EXPECT_EQ(next_box(), "error|Send Feedback|Feedback could not be sent (HTTP 422) (['a', 'b']).");
 
     server.redirect(FEEDBACK_ROUTE, "http://127.0.0.1:1/");
-    click(form, "Send feedback");
+    test::click(form, "Send feedback");
     EXPECT_EQ(next_box(), "error|Send Feedback|Network error: Unable to reach feedback server.");
     EXPECT_EQ(message.call({"get", "1.0", "end-1c"}), "No rows");
 }
@@ -63,7 +63,7 @@ TEST_F(Feedback, AReportOutlivesItsFormAndItsOutcomeIsDropped) {
     configure_logging();
     testing::internal::CaptureStderr();
     send("No rows");
-    click(form, "Cancel");
+    test::click(form, "Cancel");
     ASSERT_TRUE(pump_until([this] { return inbox.reports().size() == 1; }));
 
     // By the end of a later exchange the report's outcome has come and gone.

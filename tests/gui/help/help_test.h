@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fixtures/tk_test.h"
+#include "fixtures/window_test.h"
 #include "gui/help/help_menu.h"
 #include "gui/look.h"
 
@@ -15,35 +15,11 @@ protected:
         root.run({"update"});
     }
 
-    /// The widgets of this Tk class below `parent`, in the order in which they were made.
-    static std::vector<tk::Window> find_all(const tk::Widget& parent, std::string_view tk_class) {
-        std::vector<tk::Window> found;
-        for (const auto& name : parent.run_for_list({"winfo", "children", parent})) {
-            const tk::Window child(parent.interpreter(), name);
-            if (parent.run({"winfo", "class", child}) == tk_class) found.push_back(child);
-            std::ranges::copy(find_all(child, tk_class), std::back_inserter(found));
-        }
-        return found;
-    }
-
-    static Texts texts_of(const tk::Widget& parent, std::string_view tk_class) {
-        Texts texts;
-        for (const auto& widget : find_all(parent, tk_class)) texts.push_back(widget.cget("text"));
-        return texts;
-    }
-
-    static void click(const tk::Window& window, std::string_view text) {
-        for (const auto& button : find_all(window, "TButton")) {
-            if (button.cget("text") == text) return static_cast<void>(button.call({"invoke"}));
-        }
-        ADD_FAILURE() << "No button " << text;
-    }
-
     /// Chooses an entry of the menu, and gives the window that then holds the grab.
     tk::Window open(std::string_view entry) const {
         menu.call({"invoke", entry});
         root.run({"update"});
-        return {root.interpreter(), root.run({"grab", "current"})};
+        return root.grab_holder().value();
     }
 
     /// Waits for a message box, and gives it as "icon|title|message".

@@ -28,13 +28,12 @@ protected:
     /// Once the prompt is there, notes it in `prompts` as "title|text" and presses this button.
     void answer_prompt(const std::string& button) {
         root.after(10ms, [this, button] {
-            const auto windows = find_all(root, "Toplevel");
-            if (windows.empty()) return answer_prompt(button);
-            const auto& prompt = windows.front();
-            prompts.push_back(prompt.wm("title") + '|' + texts_of(prompt, "TLabel").at(0));
+            const auto prompt = root.grab_holder().value_or(root);
+            if (!prompt.wm("title").starts_with("Update")) return answer_prompt(button);
+            prompts.push_back(prompt.wm("title") + '|' + test::texts_in(prompt).at(0));
             prompt.update_idletasks();
             EXPECT_LT(prompt.winfo("reqheight"), prompt.winfo("screenheight"));
-            click(prompt, button);
+            test::click(prompt, button);
         });
     }
 
@@ -89,6 +88,13 @@ TEST_F(Updates, AnUpdateGetsOneMenuEntryThatOffersTheLatest) {
     menu.call({"invoke", 0});
     EXPECT_THAT(prompts.at(2), HasSubstr("Quillbay 99.0 is available."));
     EXPECT_THAT(log, ElementsAre("Update available: 98.0", "Update available: 99.0"));
+}
+
+TEST_F(Updates, ThePromptGivesTheGrabBackToAnOpenWindow) {
+    const auto about = open("About Quillbay Lite");
+    test::offer_update(server, "99.0");
+    check_and_answer("Later");
+    EXPECT_EQ(root.run({"grab", "current"}), about.tk_name());
 }
 
 TEST_F(Updates, WithoutAnHttpsInstallerThereIsOnlyANotice) {

@@ -26,21 +26,21 @@ std::string without_markers(std::string_view text) {
 TEST_F(HelpWindows, AboutNamesTheProductAndItsVersion) {
     const auto window = open("About Quillbay Lite");
     EXPECT_EQ(window.wm("title"), "About Quillbay Lite");
-    EXPECT_THAT(texts_of(window, "TLabel"), ElementsAre("Quillbay Lite", "Version v" + std::string(VERSION)));
-    EXPECT_LT(find_all(window, "TButton").at(0).winfo("rooty") - window.winfo("rooty"), 200);
-    click(window, "Close");
+    EXPECT_THAT(test::texts_in(window), ElementsAre("Quillbay Lite", "Version v" + std::string(VERSION), "Close"));
+    EXPECT_LT(test::widgets_of_class(window, "TButton").at(0).winfo("rooty") - window.winfo("rooty"), 200);
+    test::click(window, "Close");
     EXPECT_FALSE(window.exists());
 }
 
 TEST_F(HelpWindows, HowToUseShowsBothTextsWithTheirWarnings) {
     const auto window = open("How To Use");
-    EXPECT_THAT(texts_of(window, "TLabel"), ElementsAre("How To Use — Quillbay Lite"));
-    const auto notebook = find_all(window, "TNotebook").at(0);
+    EXPECT_THAT(test::texts_in(window), ElementsAre("Close", "How To Use — Quillbay Lite"));
+    const auto notebook = test::widgets_of_class(window, "TNotebook").at(0);
     EXPECT_EQ(notebook.call({"tab", "current", "-text"}), "User Guide");
     EXPECT_EQ(notebook.call({"tab", 1, "-text"}), "Disclaimer");
 
-    const auto guide = find_all(window, "Text").at(0);
-    const auto disclaimer = find_all(window, "Text").at(1);
+    const auto guide = test::widgets_of_class(window, "Text").at(0);
+    const auto disclaimer = test::widgets_of_class(window, "Text").at(1);
     press(guide, "<Key-x>");
     EXPECT_EQ(guide.call({"get", "1.0", "end-1c"}), without_markers(gui::USER_GUIDE_TEXT));
     EXPECT_EQ(disclaimer.call({"get", "1.0", "end-1c"}), without_markers(gui::DISCLAIMER_TEXT));
@@ -52,7 +52,7 @@ TEST_F(HelpWindows, HowToUseShowsBothTextsWithTheirWarnings) {
 
     window.wm("geometry", {"480x400"});
     ASSERT_TRUE(pump_until([&] { return window.winfo("height") == 400; }));
-    const auto close = find_all(window, "TButton").at(0);
+    const auto close = test::widgets_of_class(window, "TButton").at(0);
     EXPECT_EQ(close.winfo("height"), close.winfo("reqheight"));
 }
 
@@ -65,8 +65,8 @@ TEST_F(HelpWindows, TheFeedbackFormStartsAtTheCurrentMode) {
     for (const auto& [label, choice] : cases) {
         mode_label.set(label);
         const auto form = open("Send feedback...");
-        EXPECT_EQ(find_all(form, "TCombobox").at(0).call({"get"}), choice);
-        click(form, "Cancel");
+        EXPECT_EQ(test::widgets_of_class(form, "TCombobox").at(0).call({"get"}), choice);
+        test::click(form, "Cancel");
         EXPECT_FALSE(form.exists());
     }
 }

@@ -24,6 +24,16 @@ inline OptionalText non_empty(std::string text) {
     return text.empty() ? std::nullopt : OptionalText(std::move(text));
 }
 
+/// Stores what was found, unless that is nothing.
+inline void replace_if_found(OptionalText& field, OptionalText found) {
+    if (has_text(found)) field = std::move(found);
+}
+
+/// The same, but only in a field that has no text yet.
+inline void fill_if_empty(OptionalText& field, OptionalText found) {
+    if (!has_text(field)) replace_if_found(field, std::move(found));
+}
+
 bool is_valid_utf8(std::string_view bytes);
 
 /// The bytes with each malformed sequence replaced by U+FFFD.

@@ -35,8 +35,7 @@ void scrape_facebook(Run& run) {
 
     auto cards = facebook::collect_facebook_cards(run.page(), options.max_scrolls, options.existing_urls,
                                                   run.stop_flag(), [&](std::string line) { run.log(std::move(line)); });
-    const auto found = cards.size();
-    run.log_cards_found(found, std::erase_if(cards, [&](const auto& card) { return run.is_held(card.page_url); }));
+    run.drop_held(cards, [](const auto& card) { return Texts{card.page_url}; });
     if (options.max_scrolls && cards.size() > *options.max_scrolls) cards.resize(*options.max_scrolls);
 
     for (const auto& card : cards) {

@@ -25,8 +25,7 @@ bool scrape_results_page(Run& run) {
     auto result = linkedin::collect_linkedin_cards(run.page());
     log_diagnostics(run, result);
     auto& cards = result.cards;
-    const auto found = cards.size();
-    run.log_cards_found(found, std::erase_if(cards, [&](const auto& card) { return run.is_held(card.profile_url); }));
+    run.drop_held(cards, [](const auto& card) { return Texts{card.profile_url}; });
 
     const auto& options = run.options();
     for (const auto& card : cards) {

@@ -17,25 +17,17 @@ std::optional<std::size_t> cards_needed(const Run& run) {
     return limit ? std::optional(*limit - run.records().size() + SPARE_CARDS) : std::nullopt;
 }
 
-bool is_held(const Run& run, const local::LocalCardRef& card) {
-    return std::ranges::any_of(listing_skip_keys(local::listing_from_card(card)),
-                               [&](const std::string& key) { return run.is_held(key); });
-}
-
 local::PreviousPlace previous_place(const Run& run) {
     if (run.records().empty()) return {};
     const auto& last = std::get<Listing>(run.records().back());
     return {.address = last.full_address, .website = last.website};
 }
 
-void collect_places(Run& run, const std::vector<local::LocalCardRef>& cards) {
+void collect_places(Run& run, std::vector<local::LocalCardRef> cards) {
     const auto& options = run.options();
-    run.log_cards_found(cards.size(),
-                        std::ranges::count_if(cards, [&](const auto& card) { return is_held(run, card); }));
+    run.drop_held(cards, [](const auto& card) { return listing_skip_keys(local::listing_from_card(card)); });
     for (const auto& card : cards) {
         if (run.should_end()) break;
-        if (is_held(run, card)) continue;
-
         const auto collected = run.records().size();
         run.collect(card.name, [&] {
             return local::extract_local_listing(run.page(), card, options.keyword, options.wanted_headers,

@@ -11,15 +11,18 @@ void scrape_maps(Run& run) {
     run.log("Scanning Google Maps results...");
     auto cards = maps::collect_all_cards(run.page(), options.max_records);
     run.remember_search_page();  // Only now: the collection may have stepped back from a place to the list.
-    const auto found = cards.size();
-    run.log_cards_found(found, std::erase_if(cards, [&](const auto& card) { return run.is_held(card.maps_url); }));
+    const bool is_capped = cards.size() == options.max_records;
+    run.drop_held(cards, [](const auto& card) { return Texts{card.maps_url}; });
 
     for (const auto& card : cards) {
         if (run.should_end()) break;
         run.collect(card.name,
                     [&] { return maps::extract_listing(run.page(), card, options.keyword, options.wanted_headers); });
     }
-    if (!run.should_end()) run.log("Reached the end of the results list.");
+    if (!run.should_end()) {
+        run.log(is_capped ? "Read as far down the list as the record limit allows."
+                          : "Reached the end of the results list.");
+    }
     enrich_records(run);
 }
 

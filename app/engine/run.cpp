@@ -50,6 +50,10 @@ bool Run::should_end() {
     return true;
 }
 
+bool Run::holds_any(const Texts& keys) const {
+    return std::ranges::any_of(keys, [this](const std::string& key) { return options_.existing_urls.contains(key); });
+}
+
 void Run::log_cards_found(std::size_t found, std::size_t held) {
     log(fmt::format("Found {} result(s): {} new, {} already scraped.", found, found - held, held));
 }
@@ -85,12 +89,7 @@ void Run::remember_search_page() {
 }
 
 void Run::restore_search_page() {
-    if (!search_url_ || page_.url() == *search_url_) return;
-    // Right after a failed navigation, Chrome's own way to its error page interrupts the next one.
-    const auto go_back = [this] { page_.go_to(*search_url_); };
-    if (succeeds(go_back)) return;
-    pause_for(1s);
-    guarded(go_back);
+    if (search_url_ && page_.url() != *search_url_) guarded([this] { page_.go_to(*search_url_); });
 }
 
 std::optional<Record> Run::read_or_skip(std::string_view name, const std::function<Record()>& read) {

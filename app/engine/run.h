@@ -39,14 +39,16 @@ public:
     /// Ask before each result and each page.
     bool should_end();
 
-    /// Whether the window, or this run, already holds a record with this skip key.
-    bool is_held(std::string_view key) const { return options_.existing_urls.contains(key); }
-
     /// Adds a skip key that a collected record does not carry itself.
     void hold(std::string key) { options_.existing_urls.insert(std::move(key)); }
 
-    /// Logs how many cards were found, and how many of them are passed over because they are held.
-    void log_cards_found(std::size_t found, std::size_t held);
+    /// Takes out the cards of results that the window, or this run, already holds, and logs how many there were of
+    /// each sort. `keys_of` gives a card's skip keys.
+    template <class Card, class KeysOf>
+    void drop_held(std::vector<Card>& cards, KeysOf keys_of) {
+        const auto found = cards.size();
+        log_cards_found(found, std::erase_if(cards, [&](const Card& card) { return holds_any(keys_of(card)); }));
+    }
 
     /// Reads one result in the search tab, and numbers, remembers and sends its record. When `read` throws, the
     /// result is logged as skipped. Throws SearchTabLost, and sends nothing, when the tab did not outlive the reading.
@@ -67,6 +69,8 @@ public:
     void restore_search_page();
 
 private:
+    bool holds_any(const Texts& keys) const;
+    void log_cards_found(std::size_t found, std::size_t held);
     std::optional<Record> read_or_skip(std::string_view name, const std::function<Record()>& read);
     void require_search_tab() const;
     void send(Record record);

@@ -50,10 +50,8 @@ OptionalText find_email(std::string_view html) {
 }  // namespace
 
 void read_contact_details(std::string_view html, Listing& listing) {
-    if (auto email = find_email(html)) listing.email = std::move(email);
-    for (const auto& social : SOCIAL_PATTERNS) {
-        if (auto link = social.link.capture(html, 0)) listing.*social.field = std::move(link);
-    }
+    replace_if_found(listing.email, find_email(html));
+    for (const auto& social : SOCIAL_PATTERNS) replace_if_found(listing.*social.field, social.link.capture(html, 0));
 }
 
 }  // namespace quillbay

@@ -7,11 +7,11 @@
 namespace quillbay {
 namespace {
 
+constexpr std::string_view PHONE_CHARACTERS = "0123456789().-/ \u00A0\u202F";
+
 /// A phone number such as "+1 (217) 555-0100" begins like a formula, but can call nothing.
 bool could_run_as_formula(std::string_view text) {
-    if (text.starts_with('+') || text.starts_with('-')) {
-        return text.find_first_not_of("0123456789 ().-/", 1) != std::string_view::npos;
-    }
+    if (text.starts_with('+') || text.starts_with('-')) return !trim(text.substr(1), PHONE_CHARACTERS).empty();
     return !text.empty() && contains("=@\t\r", text.substr(0, 1));
 }
 

@@ -176,6 +176,7 @@ void Connection::apply_event(const std::string& guid, const std::string& method,
         if (const auto page = lookup(params.at("page").at("guid"))) object->pages.push_back(page);
     } else if (method == "navigated" && !params.contains("error")) {
         object->url = params.at("url");
+        ++object->navigations;
     } else if (method == "loadstate") {
         if (params.contains("add")) object->load_states.insert(params["add"].get<std::string>());
         if (params.contains("remove")) object->load_states.erase(params["remove"].get<std::string>());

@@ -26,6 +26,7 @@ struct RemoteObject {
     std::string parent;
     bool gone = false;                                       ///< Closed, crashed or disposed of.
     std::string url;                                         ///< Of a frame.
+    std::uint64_t navigations = 0;                           ///< Of a frame.
     std::set<std::string, std::less<>> load_states;          ///< Of a frame.
     std::vector<std::shared_ptr<const RemoteObject>> pages;  ///< Of a browser context, oldest first.
 };

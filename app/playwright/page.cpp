@@ -23,7 +23,18 @@ std::string Page::title() const {
 }
 
 void Page::go_to(std::string_view url, Milliseconds timeout) const {
-    frame_.call("goto", {{"url", url}, {"waitUntil", DOM_CONTENT_LOADED}}, timeout);
+    auto& connection = *frame_.connection;
+    const auto& frame = *frame_.object;
+    const auto before = connection.inspect([&] { return frame.navigations; });
+    try {
+        frame_.call("goto", {{"url", url}, {"waitUntil", DOM_CONTENT_LOADED}}, timeout);
+    } catch (const Error& error) {
+        // Chrome is now on its way to its error page, which would interrupt a navigation that came straight after.
+        if (contains(error.what(), "net::ERR_")) {
+            connection.wait_until([&] { return frame.gone || frame.navigations != before; }, 2s);
+        }
+        throw;
+    }
 }
 
 void Page::go_back(Milliseconds timeout) const {

@@ -15,6 +15,7 @@ public:
     std::string url() const;
     std::string title() const;
 
+    /// After a network error the tab shows Chrome's error page, and is ready for the next navigation.
     void go_to(std::string_view url, Milliseconds timeout = DEFAULT_TIMEOUT) const;
 
     /// Without any history this does nothing.

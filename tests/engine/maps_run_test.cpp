@@ -23,8 +23,6 @@ protected:
     MapsRun() {
         test::install_maps(server);
         test::install_websites(server);
-        // Long enough for Chrome to reach its error page between two attempts.
-        clock.set_factors(0.4, 1);
         page.go_to(search_url);
     }
 

@@ -61,6 +61,17 @@ TEST_F(PlaywrightPage, InputReachesThePageAndTheAddressFollows) {
     EXPECT_EQ(page.url(), "https://page.sites.test/next");
 }
 
+TEST_F(PlaywrightPage, AFailedNavigationDoesNotSpoilTheNext) {
+    server.fail("page.sites.test/broken");
+    for (int failures = 1; failures <= 3; ++failures) {
+        for (int i = 0; i < failures; ++i) {
+            EXPECT_THAT([&] { page.go_to("https://page.sites.test/broken"); },
+                        ThrowsMessage<Error>(HasSubstr("net::ERR_")));
+        }
+        show("<p>Fine");
+    }
+}
+
 TEST_F(PlaywrightPage, AClosedTabFailsItsCallsAndLeavesTheOthers) {
     show("<p>text");
     const auto other = session.context().new_page();

@@ -1,6 +1,7 @@
 #include "scraper/facebook/facebook_detail.h"
 
 #include "base/guard.h"
+#include "base/url.h"
 #include "playwright/script_value.h"
 #include "scraper/facebook/addresses.h"
 #include "scraper/facebook/page_text.h"
@@ -48,11 +49,12 @@ AboutTab read_about_tab(const Page& page) {
     return tab;
 }
 
-/// A sub-tab that does not load costs only its own fields. The pause then lets Chrome settle on its error page.
-void open_about_sk(const Page& page, std::string_view page_url, std::string_view sk) {
+/// False when the tab shows Chrome's error page, whose links are not the page's. That costs only the sub-tab's fields.
+bool open_about_sk(const Page& page, std::string_view page_url, std::string_view sk) {
     guarded([&] { page.go_to(about_url(page_url, sk), 25s); });
     pause_for(1s);
     refuse_sign_in_page(page);
+    return split_url(page.url()).is_web();
 }
 
 }  // namespace
@@ -70,17 +72,16 @@ FacebookPage extract_facebook_page(const Page& page, const FacebookCardRef& card
     }
 
     // The intro never shows an e-mail address, so it cannot spare the contact sub-tab.
-    if (wants("Phone", "Email", "Website", "Instagram")) {
-        open_about_sk(page, card.page_url, "directory_contact_info");
+    if (wants("Phone", "Email", "Website", "Instagram") &&
+        open_about_sk(page, card.page_url, "directory_contact_info")) {
         apply_contact(read_about_tab(page), record);
     }
     if (wants("Hours", "Location", "Reviews", "Rating", "Page_created", "Checked_ins") &&
-        !(record.hours && record.location && record.rating)) {
-        open_about_sk(page, card.page_url, "directory_basic_info");
+        !(record.hours && record.location && record.rating) &&
+        open_about_sk(page, card.page_url, "directory_basic_info")) {
         apply_details(read_about_tab(page), record);
     }
-    if (wants("Categories") && !record.category) {
-        open_about_sk(page, card.page_url, "directory_category");
+    if (wants("Categories") && !record.category && open_about_sk(page, card.page_url, "directory_category")) {
         guarded([&] { apply_category(read_about_tab(page), record); });
     }
     return record;

@@ -45,14 +45,6 @@ const Regex BARE_CREATED(R"((?m)^\h*created\b\s*+[:\-]?+\s*+([^\n0-9]*[0-9][^\n]
 const Regex CATEGORY_HEADING(R"(^Category\s*)", IGNORE_CASE);
 const Regex RATING_HEADING(R"(\brating)");  // Not "Operating hours".
 
-void replace_if_found(OptionalText& field, const OptionalText& found) {
-    if (has_text(found)) field = found;
-}
-
-void fill_if_empty(OptionalText& field, const OptionalText& found) {
-    if (!has_text(field)) replace_if_found(field, found);
-}
-
 /// The page's name is the label of the first button that is not one of the usual actions.
 OptionalText find_name(const Texts& button_labels) {
     for (const auto& label : button_labels) {

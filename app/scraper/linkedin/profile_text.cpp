@@ -43,10 +43,6 @@ const Regex DEGREE_LINE_RE(R"([·•]\s*\d|\d(st|nd|rd|th)\s*$)", IGNORE_CASE);
 const Regex HEADLINE_COMPANY_RE(R"(\s+in\s+(.+)$)", IGNORE_CASE);
 const Regex PLACE_RE(R"(,|\b(malaysia|area|greater|city|province|region)\b)", IGNORE_CASE);
 
-void fill_if_empty(OptionalText& field, std::string value) {
-    if (!has_text(field)) field = std::move(value);
-}
-
 std::string unless_place(std::string company) {
     if (looks_like_place(company)) company.clear();
     return company;

@@ -1,6 +1,7 @@
 #include "scraper/local/detail_box.h"
 
 #include "base/guard.h"
+#include "base/lists.h"
 #include "playwright/script_value.h"
 #include "scraper/local/detail_rules.h"
 #include "scraper/local/scripts.h"
@@ -10,10 +11,11 @@ namespace {
 
 using playwright::as_texts;
 
-constexpr std::string_view LIST_ROW = "div.VkpGBb, div.uMdZh";
 constexpr std::string_view LABELLED_ROW = "div.HIIRYc[jsname='dXj7Kb'], div.HIIRYc.blI7Cb";
 constexpr std::string_view ANCESTOR_WITH_ROWS =
     "xpath=ancestor::div[.//div[contains(@jsname,'dXj7Kb') or contains(@class,'HIIRYc')]][1]";
+constexpr std::string_view WIDEST_ANCESTOR_WITHOUT_LIST =
+    "xpath=ancestor::div[position()<=8][not(.//div[contains(@class,'VkpGBb') or contains(@class,'uMdZh')])][last()]";
 constexpr std::size_t MAX_ROWS = 40;
 
 Locator locate_panel(const Page& page) {
@@ -27,7 +29,7 @@ Locator locate_panel(const Page& page) {
         auto panel = candidate.first();
         if (guarded([&] { return panel.exists() && !panel.locator(LIST_ROW).exists(); })) return panel;
     }
-    return title.locator("xpath=ancestor::div[8]");
+    return title.locator(WIDEST_ANCESTOR_WITHOUT_LIST);
 }
 
 }  // namespace
@@ -46,8 +48,7 @@ OptionalText DetailBox::link_of(const TextSetting& selector) const {
 
 OptionalText DetailBox::labelled_value(std::string_view label) const {
     auto rows = guarded([&] { return panel_.locator(LABELLED_ROW).all_inner_texts(); });
-    rows.resize(std::min(rows.size(), MAX_ROWS));
-    return find_labelled_value(rows, label);
+    return find_labelled_value(first_n(std::move(rows), MAX_ROWS), label);
 }
 
 OptionalText DetailBox::labelled_value_near_title(std::string_view label) const {

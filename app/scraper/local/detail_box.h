@@ -9,6 +9,7 @@ namespace quillbay::local {
 inline constexpr std::string_view DETAIL_TITLE = "h2.BK5CCe, h2.pb3iw";
 
 /// The row of the list whose place was last clicked.
+inline constexpr std::string_view LIST_ROW = "div.VkpGBb, div.uMdZh";
 inline constexpr std::string_view SELECTED_CARD = "div.rllt__local-item-selected";
 
 inline constexpr std::string_view ADDRESS_LABEL = "Place location";

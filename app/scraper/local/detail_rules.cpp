@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/lists.h"
 #include "base/url.h"
 #include "scraper/clean_text.h"
 #include "scraper/local/card_rules.h"
@@ -40,12 +41,6 @@ constexpr std::array<std::string_view, 8> SERVICE_TOKENS{
 
 const Regex WIDTH_AND_HEIGHT_RE(R"(=w\d+-h\d+[^&]*$)", IGNORE_CASE);
 const Regex SQUARE_SIZE_RE(R"(=s\d+-)");
-
-Texts first_lines(std::string_view text, std::size_t count) {
-    auto lines = non_blank_lines(text);
-    lines.resize(std::min(lines.size(), count));
-    return lines;
-}
 
 /// Empty when the row does not end with the label.
 std::string text_before_label(std::string_view row, std::string_view label) {
@@ -99,7 +94,7 @@ bool looks_like_physical_address(const OptionalText& text) {
 }
 
 OptionalText address_from_card_text(std::string_view text) {
-    const auto lines = first_lines(text, 6);
+    const auto lines = first_n(non_blank_lines(text), 6);
     for (std::size_t index = 1; index < lines.size(); ++index) {
         if (auto line = clean_text(lines[index]); looks_like_physical_address(line)) return line;
     }
@@ -142,7 +137,7 @@ std::string maps_url_from_place_id(std::string_view place_id) {
 RatingSummary rating_from_box_text(std::string_view text, std::string_view title) {
     const auto title_lines = non_blank_lines(title);
     RatingSummary summary;
-    for (const auto& line : first_lines(text, 10)) {
+    for (const auto& line : first_n(non_blank_lines(text), 10)) {
         if (!summary.rating && text_length(line) <= 4) summary.rating = find_rating(line);
         if (!summary.review_count && !is_one_of(line, title_lines)) summary.review_count = review_count_in_line(line);
     }
@@ -150,7 +145,7 @@ RatingSummary rating_from_box_text(std::string_view text, std::string_view title
 }
 
 OptionalText pricing_from_box_text(std::string_view text) {
-    for (const auto& line : first_lines(text, 12)) {
+    for (const auto& line : first_n(non_blank_lines(text), 12)) {
         if (const auto price = find_price_range(line)) return clean_text(*price);
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "scraper/local/opening_hours.h"
 
+#include <fmt/format.h>
+
 #include "base/guard.h"
 #include "base/regex.h"
 #include "playwright/script_value.h"
@@ -49,7 +51,9 @@ bool click_if_status_line(const Locator& candidate) {
 
 bool click_hours_expander(const Page& page) {
     for (const auto* selector : {"div.oaGgrd", "div.OIruYe", "div.C9waJd", "span.A5yTVb", "div.qyyFGb"}) {
-        for (const auto& candidate : first_matches(page.locator(selector).filter_has_text(STATUS_WORDS), 6)) {
+        // The rows of the list have status lines too, and a click on one would open another place.
+        const auto outside_list = page.locator(fmt::format("{}:not(:is({}) *)", selector, LIST_ROW));
+        for (const auto& candidate : first_matches(outside_list.filter_has_text(STATUS_WORDS), 6)) {
             if (guarded([&] { return click_if_status_line(candidate); })) return true;
         }
     }

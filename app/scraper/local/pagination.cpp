@@ -79,9 +79,7 @@ Texts next_page_urls(const Page& page, const std::optional<Locator>& button, con
 }
 
 bool load(const Page& page, const std::string& url) {
-    if (succeeds([&] { page.go_to(url, LOAD_TIMEOUT); })) return true;
-    pause_for(1s);  // Chrome's own way to its error page would interrupt the next attempt.
-    return false;
+    return succeeds([&] { page.go_to(url, LOAD_TIMEOUT); });
 }
 
 bool click_next(const Locator& button) {

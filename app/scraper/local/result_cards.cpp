@@ -2,6 +2,7 @@
 
 #include "base/guard.h"
 #include "playwright/script_value.h"
+#include "scraper/clean_text.h"
 #include "scraper/local/list_scrolling.h"
 #include "scraper/local/paging_rules.h"
 #include "scraper/local/scripts.h"
@@ -50,7 +51,7 @@ private:
         const auto is_marked = [&] { return is_true(row.evaluate(scripts::HAS_SPONSORED_MARK)); };
         if (is_sponsored_listing_text(text) || guarded(is_marked)) return std::nullopt;
 
-        auto name = safe_text(row.locator(name_selector_), 1s).value_or(first_line(text));
+        auto name = safe_text(row.locator(name_selector_), 1s).value_or(clean_text(first_line(text)).value_or(""));
         auto place_url = normalize_href(page_.url(), safe_attr(row.locator(PLACE_LINK), "href")).value_or("");
         return LocalCardRef{
             .name = collapse_spaces(name),

@@ -19,13 +19,13 @@ constexpr std::array STAR_FIELDS{&Listing::stars_1, &Listing::stars_2, &Listing:
                                  &Listing::stars_5};
 
 template <class Number>
-void fill_if_empty(std::optional<Number>& field, const std::optional<Number>& found) {
+void fill_if_unread(std::optional<Number>& field, const std::optional<Number>& found) {
     if (found && !has_number(field)) field = found;
 }
 
 void fill_rating_and_reviews(Listing& listing, std::string_view text) {
-    fill_if_empty(listing.rating, find_rating(text));
-    fill_if_empty(listing.review_count, find_review_count(text));
+    fill_if_unread(listing.rating, find_rating(text));
+    fill_if_unread(listing.review_count, find_review_count(text));
 }
 
 void extract_stars(const Page& page, Listing& listing) {
@@ -50,7 +50,7 @@ bool open_tab(const Page& page, const TextSetting& selector) {
 
 void read_reviews_tab(const Page& page, Listing& listing, bool with_stars) {
     if (!open_tab(page, settings::REVIEWS_TAB)) return;
-    fill_if_empty(listing.review_count, find_count(REVIEW_COUNT_RE, page.locator("body").inner_text()));
+    fill_if_unread(listing.review_count, find_count(REVIEW_COUNT_RE, page.locator("body").inner_text()));
     if (with_stars) extract_stars(page, listing);
 }
 

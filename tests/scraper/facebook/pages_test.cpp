@@ -113,7 +113,6 @@ TEST_F(FacebookPages, OpensOnlyTheSubTabsThatTheSelectionNeeds) {
 }
 
 TEST_F(FacebookPages, SubTabsThatFailCostTheirFieldsButASignInFailsThePage) {
-    clock.set_factors(1, 1);  // Chrome needs the pause to reach its error page.
     page.go_to(bakery.page_url);
     server.fail("www.facebook.com/HarbourBakery");
     const auto record = extract_facebook_page(page, bakery, std::nullopt);

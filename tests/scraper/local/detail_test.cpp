@@ -88,6 +88,20 @@ TEST_F(LocalDetail, FallbacksReachAroundTheBoxButNeverIntoOtherRows) {
                      {"Top_Image_URL", "https://photos.sites.test/own"}}));
 }
 
+TEST_F(LocalDetail, NothingIsTakenFromAnotherRowAndNoOtherRowIsClicked) {
+    const std::string other_row = R"html(<div class=VkpGBb onclick="document.title = 'clicked'">Cafe Roma
+        <img src=https://lh3.googleusercontent.com/p/roma><span class=A5yTVb>Open · Closes 9 pm</span>
+        <a href=/maps/place/roma>Map</a><a href=tel:5550199>Ring</a> Takeaway</div>)html";
+    EXPECT_EQ(read_box("", "", {}, other_row), Cells());
+    EXPECT_EQ(page.title(), "");
+
+    // A box without any of the known classes, eight levels below what also holds the list.
+    show("<div><div class='VkpGBb rllt__local-item-selected'>Cafe</div>" + other_row +
+         "<div><div><div><div><div><div><div><h2 class=pb3iw>Cafe</h2></div><p>Dine-in");
+    EXPECT_EQ(test::cells_of(extract_local_listing(page, {.position = 1, .name = "Cafe"}, {}, {})),
+              (Cells{{"Name", "Cafe"}, {"Services", "Dine-in"}}));
+}
+
 TEST_F(LocalDetail, HoursOnThePageNeedNoClickAndADialogWithoutAButtonIsEscaped) {
     const Cells week{
         {"Monday", "9–5"}, {"Tuesday", "9–6"}, {"Wednesday", "9–7"}, {"Thursday", "9–8"}, {"Friday", "Closed"}};

@@ -59,7 +59,6 @@ TEST_F(LocalList, TheNextPageIsNextsAddressThenALaterLinkThenTheRaisedOffset) {
     EXPECT_EQ(turn(), "https://www.google.com/search?start=45");
 
     server.fail("www.google.com/broken");
-    clock.set_factors(1, 1);  // Long enough for Chrome to reach its error page.
     show("<a id=pnnext href=/broken>Next</a>", RESULTS);
     EXPECT_EQ(turn(), RESULTS + "&start=20");
 }
@@ -83,7 +82,6 @@ TEST_F(LocalList, AClickOnNextCountsOnlyWhenTheResultsChange) {
     EXPECT_EQ(turn(), "Next navigation ran but results did not change (stuck on same page)");
 
     server.fail("page.sites.test/broken");
-    clock.set_factors(1, 1);  // Long enough for Chrome to reach its error page.
     test::load_selectors();
     show("<a id=pnnext href=https://page.sites.test/broken>Next</a>");
     EXPECT_EQ(turn(), "Next navigation failed (click and URL fallback)");

@@ -37,7 +37,6 @@ TEST_F(MapsPages, AListWithoutAnEndTextEndsAfterFourPassesWithoutNews) {
 
 TEST_F(MapsPages, APlaceThatLoadsOnTheSecondAttemptIsReadThroughItsFallbacks) {
     test::load_selectors("detail_pane: {title: h2, top_image: '.cover', top_image_fallbacks: ['', '#none', '.other']}");
-    clock.set_factors(1, 1);
     const std::string route = "www.google.com/maps/place/x";
     server.fail(route);
     server.before_answering(route, [&] {

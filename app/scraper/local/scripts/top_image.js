@@ -6,12 +6,9 @@
   const nameStart = name.toLowerCase().slice(0, 18);
   const isNamed = (row) => name && firstLine(row.innerText).toLowerCase().includes(nameStart);
 
-  const thumbnail = [
-    document.querySelector(`${selected}, div.VkpGBb:has(${selected})`),
-    button,
-    button?.closest('div.VkpGBb'),
-    ...all(document, 'div.VkpGBb').filter(isNamed),
-  ]
+  // The name finds the row only when nothing better does: "Cafe" is also part of "Cafe Roma".
+  const known = [document.querySelector(`${selected}, div.VkpGBb:has(${selected})`), button, button?.closest('div.VkpGBb')];
+  const thumbnail = (known.some(Boolean) ? known : all(document, 'div.VkpGBb').filter(isNamed))
     .map((holder) => holder?.querySelector(`${PHOTO}, img[src*='gstatic']`)?.src)
     .find(Boolean);
   if (thumbnail) return thumbnail;

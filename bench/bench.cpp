@@ -14,15 +14,18 @@ Seconds median(std::vector<Seconds> times) {
 
 }  // namespace
 
-std::pair<Seconds, Seconds> alternating_medians(int rounds, const std::function<void()>& first,
-                                                const std::function<void()>& second) {
+Measurement timed(std::function<void()> step) {
+    return [step = std::move(step)] { return test::time_of(step); };
+}
+
+std::pair<Seconds, Seconds> alternating_medians(int rounds, const Measurement& first, const Measurement& second) {
     first();  // Both warm up.
     second();
     std::vector<Seconds> first_times;
     std::vector<Seconds> second_times;
     for (int round = 0; round < rounds; ++round) {
-        first_times.push_back(test::time_of(first));
-        second_times.push_back(test::time_of(second));
+        first_times.push_back(first());
+        second_times.push_back(second());
     }
     return {median(first_times), median(second_times)};
 }

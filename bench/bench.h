@@ -26,9 +26,13 @@ Result updates_against_one_refill();
 Result memory_when_idle();
 Result memory_with_many_records();
 
-/// The median times of two steps that take turns, so that both meet the same machine.
-std::pair<Seconds, Seconds> alternating_medians(int rounds, const std::function<void()>& first,
-                                                const std::function<void()>& second);
+using Measurement = std::function<Seconds()>;
+
+/// Measures the whole of a step.
+Measurement timed(std::function<void()> step);
+
+/// The medians of two measurements that take turns, so that both meet the same machine.
+std::pair<Seconds, Seconds> alternating_medians(int rounds, const Measurement& first, const Measurement& second);
 
 /// A place with every field set, each text to 40 characters that no other field has.
 Listing full_listing(int number);

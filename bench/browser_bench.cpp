@@ -56,7 +56,7 @@ Result inner_text_against_node() {
         if (char answer = 0; node.read({&answer, 1}) == 0) throw std::runtime_error("The Node client ended.");
     };
 
-    const auto [ours, theirs] = alternating_medians(ROUNDS, our_round, their_round);
+    const auto [ours, theirs] = alternating_medians(ROUNDS, timed(our_round), timed(their_round));
     node.close_input();
     node.wait_for_exit(10s);
     return {"`inner_text` against Playwright's Node client", ours / theirs, 1.25, "times",

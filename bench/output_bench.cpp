@@ -72,7 +72,7 @@ Result scan_of_a_hostile_page() {
             if (listing.email != "hello@harbour.test") throw std::runtime_error("The page was not read to its end.");
         };
     };
-    const auto [large, small] = alternating_medians(9, scan(5'000'000), scan(500'000));
+    const auto [large, small] = alternating_medians(9, timed(scan(5'000'000)), timed(scan(500'000)));
     return {"Scanning a hostile 5 MB page against a 0.5 MB one", large / small, 12, "times",
             fmt::format("{:.1f} ms against {:.1f} ms", large / 1ms, small / 1ms)};
 }
@@ -84,8 +84,8 @@ Result excel_against_a_bare_loop() {
     const test::TempDir folder;
 
     const auto [ours, bare] = alternating_medians(
-        5, [&] { export_records(pointers_to(records), folder / "ours.xlsx", columns, false); },
-        [&] { write_with_a_bare_loop(records, columns, (folder / "bare.xlsx").c_str()); });
+        5, timed([&] { export_records(pointers_to(records), folder / "ours.xlsx", columns, false); }),
+        timed([&] { write_with_a_bare_loop(records, columns, (folder / "bare.xlsx").c_str()); }));
     return {"Excel export of 10,000 x 55 cells against a bare libxlsxwriter loop", ours / bare, 1.5, "times",
             fmt::format("{:.2f} s against {:.2f} s", ours.count(), bare.count())};
 }

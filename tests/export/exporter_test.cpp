@@ -87,6 +87,7 @@ TEST_F(Export, AwkwardTextsSurviveBothFormats) {
                       "</c>",
                       "a_x0041_x0042\rb",
                       "+1 (217) 555-0100",
+                      "+33\u00A01\u202F23 45",
                       "-",
                       std::string(32767, 'a')};
     EXPECT_EQ(round_trip("xlsx", texts), texts);

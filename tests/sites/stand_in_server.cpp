@@ -160,6 +160,28 @@ std::filesystem::path StandInServer::certificate_file() {
     return platform::install_dir() / "stand_in" / "certificate.pem";
 }
 
+struct Gate::State {
+    std::atomic<bool> reached = false;
+    std::atomic<bool> opened = false;
+};
+
+Gate::Gate(StandInServer& server, std::string route) : state_(std::make_shared<State>()) {
+    server.before_answering(std::move(route), [state = state_] {
+        state->reached = true;
+        state->opened.wait(false);
+    });
+}
+
+void Gate::wait_for_request() const {
+    if (!eventually([this] { return state_->reached.load(); }))
+        throw std::runtime_error("No request reached the gate.");
+}
+
+void Gate::open() const {
+    state_->opened = true;
+    state_->opened.notify_all();
+}
+
 std::string site_file(std::string_view relative_path) {
     return platform::read_file(tests_file("sites") / platform::to_path(relative_path));
 }

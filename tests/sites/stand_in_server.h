@@ -55,6 +55,21 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// Holds up the requests on a route until it is opened, so that a test can act at a known point of a run.
+class Gate {
+public:
+    Gate(StandInServer& server, std::string route);
+    ~Gate() { open(); }
+
+    /// Throws when none arrives within a minute.
+    void wait_for_request() const;
+    void open() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
 /// A file of the folder tests/sites.
 std::string site_file(std::string_view relative_path);
 

@@ -31,7 +31,7 @@ void bind_key(const tk::Window& root, std::string_view key, const tk::Menu& menu
 }  // namespace
 
 MenuBar::MenuBar(const tk::Window& root, const tk::StringVar& mode_label, const Commands& commands)
-    : bar_(root),
+    : bar_(root, {{"tearoff", false}}),
       file_menu_(add_menu(bar_, "File")),
       scrape_menu_(add_menu(bar_, "Scrape")),
       view_menu_(add_menu(bar_, "View")),

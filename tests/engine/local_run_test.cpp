@@ -161,14 +161,16 @@ TEST_F(LocalRun, HeldPlacesDoNotUseUpTheLimitAndARowsOwnLinkIsHeldToo) {
     std::string html = R"(<body onclick="heading.textContent = event.target.innerText">
         <div class=RorkHe><h2 class=BK5CCe id=heading></h2><a href=/maps?ftid=1></a></div>
         You've reached the end of the list)";
+    server.serve("page.sites.test/2", html + "<div class=VkpGBb>New again<a href=/maps/place/new></a></div>");
     for (int cid = 1; cid <= 7; ++cid) {
         html += fmt::format("<div class=VkpGBb data-cid={0}>Held {0}</div>", cid);
         held_keys.insert(fmt::format("cid:{}", cid));
     }
     show(html + R"(<div class=VkpGBb data-cid=8>New<a href=/maps/place/new></a></div>
-                   <div class=VkpGBb>New again<a href=/maps/place/new></a></div>)");
-    const auto report = scrape_more(2);
-    EXPECT_THAT(report.column("Name"), ElementsAre("New"));
+                   <div class=VkpGBb data-cid=9>Same building<a href=/maps/place/new></a></div>
+                   <a id=pnnext href=https://page.sites.test/2>Next</a>)");
+    const auto report = scrape_more(3);
+    EXPECT_THAT(report.column("Name"), ElementsAre("New", "Same building"));
     EXPECT_EQ(report.log.back(), "Reached last Google Business results page (no Next control and no start= fallback).");
 }
 

@@ -59,6 +59,10 @@ TEST_F(WholeProgram, AMapsRunIsEnrichedAndExportedWithItsPhotos) {
               json({"hello@harbour.sites.test", nullptr, "tickets@lighthouse.sites.test", nullptr}));
     EXPECT_EQ(column(rows, "Status"), json({"ok", "no_img", "ok", "ok"}));
     EXPECT_TRUE(has_photo("leads_photos", column(rows, "Saved_Image_Name").at(0)));
+
+    // Closing must also end the wait of a save dialog that is not the first.
+    press(MAIN_WINDOW, {"ctrl+e"});
+    press("Export Scraped Listings", {"End"});
     close_and_expect_clean_exit();
 }
 

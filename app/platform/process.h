@@ -11,8 +11,9 @@
 
 namespace quillbay::platform {
 
-/// A program started without a shell, with pipes to its standard input and output. It inherits the environment and
-/// standard error. One thread may read while another writes and a third ends the process.
+/// A program started without a shell, with pipes to its standard input and output. It inherits the environment, and
+/// on Linux standard error; on Windows it has no console window and ends with this program. One thread may read while
+/// another writes and a third ends the process.
 class ChildProcess {
 public:
     /// A program named without a folder is looked for on PATH. Throws std::system_error when it cannot be started.

@@ -7,6 +7,7 @@
 
 #include "base/cancellation.h"
 #include "base/log.h"
+#include "platform/paths.h"
 
 namespace quillbay::tk {
 namespace {
@@ -61,6 +62,16 @@ void run_callback(const Callback& callback) noexcept {
     }
 }
 
+/// The Windows program brings Tcl's and Tk's scripts along, and must not take those of another installation.
+void prefer_bundled_scripts(Tcl_Interp* interp) {
+    const auto folder = platform::install_dir() / "tcl";
+    if (!std::filesystem::is_directory(folder)) return;
+    for (const auto& [variable, name] :
+         {std::pair{"tcl_library", "tcl" TCL_VERSION}, {"tk_library", "tk" TK_VERSION}}) {
+        Tcl_SetVar2Ex(interp, variable, nullptr, to_object(platform::to_utf8(folder / name)), TCL_GLOBAL_ONLY);
+    }
+}
+
 struct PostedEvent {
     Tcl_Event header;
     Interpreter* interpreter;
@@ -109,6 +120,7 @@ Interpreter::Interpreter() {
     Tcl_FindExecutable(nullptr);
     interp_ = Tcl_CreateInterp();
     Tcl_SetVar(interp_, "argv0", "quillbay", TCL_GLOBAL_ONLY);  // Gives the windows their class name.
+    prefer_bundled_scripts(interp_);
     if (Tcl_Init(interp_) != TCL_OK || Tk_Init(interp_) != TCL_OK) {
         const auto reason = to_text(Tcl_GetObjResult(interp_));
         Tcl_DeleteInterp(interp_);

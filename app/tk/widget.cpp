@@ -84,6 +84,10 @@ void Widget::focus() const {
     run({"focus", name_});
 }
 
+void Widget::force_focus() const {
+    run({"focus", "-force", name_});
+}
+
 void Widget::update_idletasks() const {
     run({"update", "idletasks"});
 }

@@ -60,7 +60,9 @@ public:
     void after(Milliseconds delay, Callback callback) const;
     Poster poster() const { return Poster(interpreter_); }
 
+    /// `focus` moves the focus only within a program that has it; `force_focus` also takes it from another.
     void focus() const;
+    void force_focus() const;
     void update_idletasks() const;
     void grid_row(int index, const Options& options) const;
     void grid_column(int index, const Options& options) const;

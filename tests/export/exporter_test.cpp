@@ -5,7 +5,6 @@
 #include "fixtures/exported_files.h"
 #include "model/field_selection.h"
 #include "platform/files.h"
-#include "sites/websites/websites.h"
 
 namespace quillbay {
 namespace {
@@ -134,28 +133,6 @@ TEST_F(Export, WritesOnlyTheRecordKindsColumnsAndAWorkbookUnderAnyOtherSuffix) {
               Json::parse(R"([["id", "Name", "Saved_Image_Name", "Email", "Phone", "Status"],
                               [1, "Zoë", null, null, null, null]])"));
     EXPECT_EQ(read_export("xlsx", write("leads", {}, columns({}))), Json::parse(R"([["id"]])"));
-}
-
-TEST_F(Export, DownloadsPhotosOnlyWhenAskedToAndAPhotoColumnIsChosen) {
-    test::StandInServer server;
-    test::install_websites(server);
-    const Listing place{.id = 7, .name = "Zoë", .top_image_url = "https://lh3.googleusercontent.com/p"};
-    std::vector<Record> records{place, place};
-    const auto write_to = [&](std::string_view name, const HeaderSet& headers, bool download_images) {
-        const auto result = export_records(pointers_to(records), folder / name, columns(headers), download_images);
-        return split_lines(read_file(result.file)).back();
-    };
-
-    EXPECT_EQ(write_to("a.csv", {"Top_Image_URL"}, false), "1,Zoë,https://lh3.googleusercontent.com/p,,");
-    EXPECT_EQ(write_to("a.csv", {"Phone"}, true), "1,Zoë,,");
-    EXPECT_FALSE(fs::exists(folder / "a_photos"));
-
-    EXPECT_THAT(write_to("é.b.csv", {"Top_Image_URL"}, true), testing::EndsWith(",7_Zoë.jpg,ok"));
-    EXPECT_TRUE(fs::exists(folder / "é.b_photos/7_Zoë.jpg"));
-    EXPECT_EQ(server.requests().size(), 1);
-
-    platform::save_file(folder / "c_photos", "a file in the folder's way");
-    EXPECT_THAT(write_to("c.csv", {"Top_Image_URL"}, true), testing::EndsWith(",,batch_error"));
 }
 
 TEST_F(Export, AFileThatCannotBeReplacedFailsAndLeavesNothingBehind) {

@@ -6,14 +6,11 @@
 
 #include "fixtures/processes.h"
 #include "platform/paths.h"
-#include "platform/system.h"
 
 namespace quillbay::platform {
 namespace {
 
-std::filesystem::path node() {
-    return install_dir() / "driver" / executable_name("node");
-}
+using test::node;
 
 TEST(ChildProcess, PassesArgumentsAndInputAsData) {
     const Texts arguments{"a b", R"("q" \" $HOME;%PATH%\)", "", "é😀"};
@@ -35,6 +32,14 @@ TEST(ChildProcess, KillingEndsAPendingReadAndFailsLaterWrites) {
     EXPECT_EQ(output.get(), "");
     EXPECT_THROW(child.write("x"), std::system_error);
     EXPECT_THROW(ChildProcess(install_dir() / "missing", {}), std::system_error);
+}
+
+TEST(ChildProcess, ClosingTheInputEndsAPendingWrite) {
+    ChildProcess child(node(), {"-e", "setInterval(() => {}, 1000)"});
+    auto writing = std::async(std::launch::async, [&] { child.write(std::string(1 << 24, 'x')); });
+    EXPECT_EQ(writing.wait_for(100ms), std::future_status::timeout);
+    child.close_input();
+    EXPECT_THROW(writing.get(), std::system_error);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ std::optional<Mode> ask_bot_mode(const tk::Window& parent) {
     secondary_button(buttons, "Cancel", dialog.closer(), {{"padx", 12}}).pack({{"side", "right"}, {"padx", {0, 8}}});
 
     dialog.on_return(on_continue);
+    dialog.top().force_focus();  // The program has no focus yet, and Windows would give it to the parent.
     dialog.wait({.from_parent = 40, .from_screen = 80});
     return result;
 }

@@ -13,7 +13,7 @@ tk::Toplevel create_help_window(const tk::Window& parent, std::string_view title
 
 void present_help_window(const tk::Window& window) {
     window.grab();
-    window.run({"focus", "-force", window});
+    window.force_focus();
 }
 
 tk::ttk::Frame add_outer_frame(const tk::Window& window, int padding) {

@@ -8,12 +8,7 @@ namespace quillbay::playwright {
 namespace {
 
 std::string_view state_name(ElementState state) {
-    switch (state) {
-        case ElementState::Visible: return "visible";
-        case ElementState::Attached: return "attached";
-        case ElementState::Hidden: break;
-    }
-    return "hidden";
+    return state == ElementState::Visible ? "visible" : "attached";
 }
 
 /// Frees an element handle in the driver, however the call on it ends.

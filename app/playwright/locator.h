@@ -9,7 +9,7 @@
 
 namespace quillbay::playwright {
 
-enum class ElementState { Visible, Attached, Hidden };
+enum class ElementState { Visible, Attached };
 
 struct BoundingBox {
     double x = 0;

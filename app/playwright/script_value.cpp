@@ -75,11 +75,6 @@ Texts as_texts(const Json& value) {
     return texts;
 }
 
-std::optional<double> as_number(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    return value.get<double>();
-}
-
 bool is_true(const Json& value) {
     return value.is_boolean() && value.get<bool>();
 }

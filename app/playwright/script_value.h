@@ -23,8 +23,6 @@ std::string as_text(const Json& value);
 /// The texts among the elements of an array.
 Texts as_texts(const Json& value);
 
-std::optional<double> as_number(const Json& value);
-
 /// Whether the value is `true` itself.
 bool is_true(const Json& value);
 

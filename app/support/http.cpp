@@ -69,10 +69,10 @@ private:
     }
 
     void set_address(const std::string& url) {
-        // The library would guess a missing scheme, and read only up to a NUL.
+        // The library would guess a missing scheme, read only up to a NUL, and refuse a blank.
         const auto parts = split_url(url);
         if (!parts.is_web() || url.find('\0') != std::string::npos) check(CURLE_URL_MALFORMAT);
-        set(CURLOPT_URL, url.c_str());
+        set(CURLOPT_URL, replace_all(url, " ", "%20").c_str());
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_REDIR_PROTOCOLS_STR, parts.scheme == "https" ? "https" : "http,https");

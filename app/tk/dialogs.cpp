@@ -7,6 +7,8 @@ namespace {
 
 std::string run_dialog(std::string_view command, const Widget& caller, const Options& options) {
     const Widget parent(caller.interpreter(), caller.tk_name());  // The caller's handle may be freed during the wait.
+    // On X11 all boxes share one answer, so a second one, such as an update notice, would also answer "Overwrite?".
+    const Interpreter::PostsOnHold hold(*parent.interpreter());
     auto answer = parent.run({command, "-parent", parent}, options);
     if (!parent.interpreter()->is_open()) throw ApplicationClosed();
     return answer;

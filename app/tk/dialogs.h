@@ -1,5 +1,5 @@
-// Tk's own modal boxes. Each handles events while it is open, and throws ApplicationClosed when the root window is
-// destroyed meanwhile.
+// Tk's own modal boxes. Each handles events, but no posted functions, while it is open, and throws ApplicationClosed
+// when the root window is destroyed meanwhile.
 #pragma once
 
 #include "tk/widget.h"

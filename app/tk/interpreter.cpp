@@ -266,6 +266,7 @@ int Interpreter::run_posted(Tcl_Event* event, int flags) {
     // Like a timer, a posted function must not run inside `update idletasks`, where Tk may be mapping a window.
     if (!(flags & TCL_TIMER_EVENTS)) return 0;
     auto& self = *reinterpret_cast<PostedEvent*>(event)->interpreter;
+    if (self.holds_on_posts_ > 0) return 0;
     std::unique_lock lock(self.post_mutex_);
     const auto callback = std::move(self.posted_.front());
     self.posted_.pop_front();

@@ -49,6 +49,18 @@ public:
     /// The one operation that other threads may call.
     void post(Callback callback);
 
+    /// While one lives, posted functions wait.
+    class PostsOnHold {
+    public:
+        explicit PostsOnHold(Interpreter& interpreter) : holds_(interpreter.holds_on_posts_) { ++holds_; }
+        ~PostsOnHold() { --holds_; }
+        PostsOnHold(const PostsOnHold&) = delete;
+        PostsOnHold& operator=(const PostsOnHold&) = delete;
+
+    private:
+        int& holds_;
+    };
+
 private:
     struct Command;
     struct Timer;
@@ -58,6 +70,7 @@ private:
 
     Tcl_Interp* interp_ = nullptr;
     bool open_ = false;
+    int holds_on_posts_ = 0;
     std::uint64_t last_name_ = 0;
     std::multimap<std::string, std::shared_ptr<void>> owned_;
 

@@ -56,7 +56,8 @@ void Window::lift() const {
 }
 
 void Window::grab() const {
-    run({"grab", "set", *this});
+    // X11 refuses while a mouse button is down and the window is not shown yet, or another program has the pointer.
+    if (!succeeds([this] { run({"grab", "set", *this}); })) after(100ms, [window = *this] { window.grab(); });
 }
 
 std::optional<Window> Window::grab_holder() const {

@@ -100,6 +100,8 @@ public:
     void on_close(Callback callback) const;
 
     void lift() const;
+
+    /// Makes the window modal: now, or as soon as the system allows it.
     void grab() const;
 
     /// The window of this program that holds the grab, if any.

@@ -40,6 +40,16 @@ TEST_F(StartUp, LeavingTheModePickerEndsTheProgramWithoutChrome) {
     EXPECT_FALSE(std::filesystem::exists(platform::app_data_dir() / "browser_profile"));
 }
 
+TEST_F(StartUp, ADialogOpensAlsoWhileAMouseButtonIsDown) {
+    test::output_of("xdotool", {"mousemove", "1500", "900", "mousedown", "1"});
+    launch();
+    ASSERT_TRUE(test::eventually([] { return is_shown("Choose a bot") || is_shown("Quillbay Lite error"); }));
+    test::output_of("xdotool", {"mouseup", "1"});
+    ASSERT_FALSE(is_shown("Quillbay Lite error"));
+    press("Choose a bot", {"Escape"});
+    EXPECT_EQ(program->wait_for_exit(30s), 0);
+}
+
 TEST_F(StartUp, ExitFromTheMenuLeavesNoChromeAndNoNode) {
     open_main_window(Mode::Maps);
     const auto processes = test::descendants_of(program->id());

@@ -140,8 +140,8 @@ protected:
 
 TEST_F(InstallerDownload, FollowsHttpsRedirectsAndReplacesOlderFiles) {
     platform::save_file(partial, "left over");
-    server.redirect("127.0.0.1/latest", url);
-    url = fmt::format(" HTTPS://127.0.0.1:{}/latest ", server.https_port());
+    server.redirect("127.0.0.1/latest setup", url);
+    url = fmt::format(" HTTPS://127.0.0.1:{}/latest setup ", server.https_port());
     download();
     expect_only_file(test::installer_bytes());
 }

@@ -119,5 +119,14 @@ TEST_F(Tk, PostedFunctionsRunInOrderAndAreDroppedAfterTheEnd) {
     Application().root().run({"update"});
 }
 
+TEST_F(Tk, PostedFunctionsWaitUntilABoxHasClosed) {
+    root.run({"proc", "tk_messageBox", "args", "update"});
+    bool ran = false;
+    root.poster().post([&] { ran = true; });
+    show_info(root, "Title", "Text");
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(pump_until([&] { return ran; }));
+}
+
 }  // namespace
 }  // namespace quillbay::tk

@@ -1,5 +1,6 @@
 #include "gui/help/help_window.h"
 
+#include "base/lists.h"
 #include "gui/look.h"
 
 namespace quillbay::gui {
@@ -37,9 +38,7 @@ tk::ttk::Button closing_button(const tk::Widget& row, std::string_view text, con
 }
 
 std::string abridged(std::string_view text, std::size_t max_lines, std::size_t max_length) {
-    auto lines = split(text_prefix(text, max_length), "\n");
-    lines.resize(std::min(lines.size(), max_lines));
-    const auto kept = join(lines, "\n");
+    const auto kept = join(first_n(split(text_prefix(text, max_length), "\n"), max_lines), "\n");
     return kept.size() < text.size() ? kept + "…" : kept;
 }
 

@@ -17,12 +17,12 @@ struct Facts {
     double rating = 0;
     std::int64_t reviews = 0;
 
-    /// Name, category, city, keyword, title, location and company.
+    /// Name, category, city, keyword, title, location and company. All seven are given: fmt takes no null view.
     std::array<std::string_view, 7> searched;
 };
 
 std::string_view view(const OptionalText& text) {
-    return text ? *text : std::string_view();
+    return text ? std::string_view(*text) : "";
 }
 
 double leading_number(std::string_view text) {
@@ -37,7 +37,7 @@ Facts facts_of(const Listing& place) {
             .unclaimed = place.verification_text == "Claim this business",
             .rating = place.rating.value_or(0),
             .reviews = place.review_count.value_or(0),
-            .searched = {view(place.name), view(place.category), view(place.city), view(place.keyword)}};
+            .searched = {view(place.name), view(place.category), view(place.city), view(place.keyword), "", "", ""}};
 }
 
 Facts facts_of(const LinkedInProfile& person) {
@@ -53,7 +53,7 @@ Facts facts_of(const FacebookPage& page) {
             .has_phone = has_text(page.phone),
             .has_website = has_text(page.website),
             .rating = leading_number(view(page.rating)),
-            .searched = {view(page.name), view(page.category), "", "", "", view(page.location)}};
+            .searched = {view(page.name), view(page.category), "", "", "", view(page.location), ""}};
 }
 
 bool is_in_band(double rating, RatingBand band) {

@@ -45,7 +45,7 @@ TEST_F(WebsiteCrawler, ReadsEachWebsiteOnceWhateverItsContentType) {
 }
 
 TEST_F(WebsiteCrawler, ABadWebsiteLeavesItsListingUnchangedAndCostsAtMostItsTimeOut) {
-    const std::string page = "new@shop.test https://x.com/new ";
+    static const std::string page = "new@shop.test https://x.com/new ";  // A handler outlives the test.
     server.on("bad.sites.test/500", [&](const auto&, httplib::Response& response) {
         response.status = 500;
         response.set_content(page, "text/html");

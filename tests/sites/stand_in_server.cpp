@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <list>
+#include <shared_mutex>
 #include <thread>
 
 #include "fixtures/environment.h"
@@ -56,6 +57,7 @@ std::unique_ptr<httplib::Server> make_https_server() {
 
 struct StandInServer::State {
     std::mutex mutex;
+    std::shared_mutex acting;  ///< Shared by the actions under way.
     std::condition_variable ending;
     bool ended = false;
     std::vector<std::pair<std::string, Handler>> routes;
@@ -71,6 +73,7 @@ struct StandInServer::State {
         const auto host = split(request.get_header_value("Host"), ":").front();
         const auto applies = [&](const auto& entry) { return matches(entry.first, host + request.path); };
 
+        std::shared_lock in_action(acting);
         std::unique_lock lock(mutex);
         requests.push_back(host + request.target);
         const auto found = std::find_if(routes.rbegin(), routes.rend(), applies);
@@ -81,6 +84,7 @@ struct StandInServer::State {
         for (const auto& action : all_actions) {
             if (applies(action)) action.second();
         }
+        in_action.unlock();
         if (handler) return handler(request, response);
         response.status = 404;
         response.set_content("Not found", "text/plain");
@@ -134,6 +138,11 @@ void StandInServer::fail(std::string route) {
 void StandInServer::before_answering(std::string route, std::function<void()> action) {
     const std::lock_guard lock(state_->mutex);
     state_->actions.emplace_back(std::move(route), std::move(action));
+}
+
+void StandInServer::end_actions() {
+    const std::scoped_lock lock(state_->acting, state_->mutex);
+    state_->actions.clear();
 }
 
 void StandInServer::stall(Seconds length) const {

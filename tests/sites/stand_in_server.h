@@ -39,6 +39,9 @@ public:
     /// Does `action` for each request on the route, before it is answered as it would have been.
     void before_answering(std::string route, std::function<void()> action);
 
+    /// Waits for the actions under way and drops them all, so that what they use may be destroyed.
+    void end_actions();
+
     /// For a handler that answers late. Ends early when the server does.
     void stall(Seconds length = 10min) const;
 

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "base/guard.h"
 #include "bench.h"
 #include "engine/scraper_engine.h"
@@ -17,18 +19,22 @@ namespace {
 
 using platform::to_utf8;
 
-/// The CPU time of the processes, with that of the children that they have reaped when `with_reaped` is set.
-Seconds cpu_time(const std::vector<int>& process_ids, bool with_reaped) {
+/// The CPU time in a stat file of /proc, with that of reaped children when `with_reaped` is set. Zero for a process
+/// that has ended meanwhile.
+Seconds cpu_time(const std::filesystem::path& folder, bool with_reaped = false) {
     constexpr std::size_t FIRST_TIME_FIELD = 11;  // Counted from the one after the name.
-    double ticks = 0;
-    for (const int id : process_ids) {
-        guarded([&] {
-            const auto stat = platform::read_file(fmt::format("/proc/{}/stat", id));
-            const auto fields = split(stat.substr(stat.rfind(')') + 2), " ");
-            for (std::size_t i = 0; i < (with_reaped ? 4 : 2); ++i) ticks += std::stod(fields.at(FIRST_TIME_FIELD + i));
-        });
-    }
-    return Seconds(ticks / static_cast<double>(sysconf(_SC_CLK_TCK)));
+    return guarded([&] {
+        const auto stat = platform::read_file(folder / "stat");
+        const auto fields = split(stat.substr(stat.rfind(')') + 2), " ");
+        double ticks = 0;
+        for (std::size_t i = 0; i < (with_reaped ? 4 : 2); ++i) ticks += std::stod(fields.at(FIRST_TIME_FIELD + i));
+        return Seconds(ticks / static_cast<double>(sysconf(_SC_CLK_TCK)));
+    });
+}
+
+/// The time that a thread has run. Its stat file counts whole ticks, which would round many short ones down to nothing.
+Seconds run_time(const std::filesystem::path& task) {
+    return std::chrono::nanoseconds(std::stoll(platform::read_file(task / "schedstat")));
 }
 
 }  // namespace
@@ -75,28 +81,39 @@ Result cpu_share_of_a_maps_run() {
     server.serve("www.google.com/maps/search/*",
                  "<div role=feed>" + links + "You've reached the end of the list</div>");
 
+    // Every thread so far is the stand-in server's, or this one, which only waits.
+    std::this_thread::sleep_for(1s);
+    const std::vector<std::filesystem::path> server_threads(std::filesystem::directory_iterator("/proc/self/task"), {});
+    const auto our_time = [&] {
+        auto time = cpu_time("/proc/self");
+        for (const auto& task : server_threads) time -= run_time(task);
+        return time;
+    };
+
     const BrowserSession session;
     session.page().go_to(test::maps_search_url("cafes"));
     const auto browser_time = [&] {
         auto processes = test::descendants_of(session.driver().process_id());
         processes.push_back(session.driver().process_id());
-        return cpu_time(processes, true);
+        Seconds time{};
+        for (const int id : processes) time += cpu_time(fmt::format("/proc/{}", id), true);
+        return time;
     };
 
     AutomationLoop automation;
     const auto events = std::make_shared<EventQueue>();
     const auto theirs_before = browser_time();
-    const auto ours_before = cpu_time({getpid()}, false);
+    const auto ours_before = our_time();
     run_scrape_in_thread({session.page(), session.context(), automation}, {}, events, std::make_shared<StopFlag>());
     automation.submit([] {}).get();
-    const auto ours = cpu_time({getpid()}, false) - ours_before;
+    const auto ours = our_time() - ours_before;
     const auto theirs = browser_time() - theirs_before;
 
     int records = 0;
     while (const auto event = events->take()) records += std::holds_alternative<ListingEvent>(*event) ? 1 : 0;
     if (records != PLACES) throw std::runtime_error("The Maps run did not read every place.");
     return {"Our CPU time in a 50-place Maps run against Chrome's and the driver's", 100 * (ours / theirs), 5, "%",
-            fmt::format("{:.2f} s, the stand-in server included, against {:.1f} s", ours.count(), theirs.count())};
+            fmt::format("{:.2f} s against {:.1f} s", ours.count(), theirs.count())};
 }
 
 }  // namespace quillbay::bench

@@ -16,6 +16,47 @@ Texts headers(Mode mode, const WantedHeaders& selected) {
     return names;
 }
 
+/// The files' layout, which users' spreadsheets and imports rely on: every column, in the order of the file.
+TEST(FieldSelection, EachModeHasTheColumnsOfItsFiles) {
+    const std::pair<Mode, const char*> cases[] = {
+        {Mode::Maps,
+         "id Keyword Name Full_Address Street_Address City State Zip Plus_Code Website Phone Email Facebook Twitter "
+         "Instagram Youtube LinkedIn Tiktok Pinterest GooglePlus Lat Lng Verification_Text Category Rating Reviews "
+         "5_Stars 4_Stars 3_Stars 2_Stars 1_Stars Top_Image_URL Sub_Title Pricing Description Amenities Summary Hours "
+         "Hours_Info Monday Tuesday Wednesday Thursday Friday Saturday Sunday External_Urls Photo_Tags Menu_Url "
+         "Services Located_in Attributes URL Saved_Image_Name Status"},
+        {Mode::Local,
+         "id Keyword Name Full_Address Street_Address City State Zip Phone Website Email Facebook Twitter Instagram "
+         "Youtube LinkedIn Tiktok Pinterest Category Rating Reviews Pricing Hours Monday Tuesday Wednesday Thursday "
+         "Friday Saturday Sunday Services Top_Image_URL URL Saved_Image_Name Status"},
+        {Mode::LinkedIn,
+         "id Name Title Location Company Experience Education Licenses_Certifications Skills Languages About "
+         "Connections Followers Picture Saved_Image_Name Email IM Phone Profile_URL Websites Address Connected_since "
+         "Status"},
+        {Mode::Facebook,
+         "id URL Title Website Phone Email Location Categories Hours Likes Followers Checked_ins About "
+         "Additional_information Instagram Reviews Rating Page_created Status"},
+    };
+    for (const auto& [mode, expected] : cases) EXPECT_EQ(join(headers(mode, std::nullopt), " "), expected);
+
+    // Each column reads its own field.
+    const Listing place{.latitude = 1.5, .longitude = -2.5, .review_count = 7, .stars_2 = 3, .maps_url = "u"};
+    const FacebookPage page{.page_url = "p", .name = "n", .category = "c"};
+    const auto cell = [](Mode mode, const Record& record, std::string_view header) {
+        const auto columns = all_columns(mode);
+        return cell_text(std::ranges::find(columns, header, &Column::header)->read(record));
+    };
+    EXPECT_EQ(cell(Mode::Maps, place, "Lat"), "1.5");
+    EXPECT_EQ(cell(Mode::Maps, place, "Lng"), "-2.5");
+    EXPECT_EQ(cell(Mode::Maps, place, "Reviews"), "7");
+    EXPECT_EQ(cell(Mode::Maps, place, "2_Stars"), "3");
+    EXPECT_EQ(cell(Mode::Local, place, "URL"), "u");
+    EXPECT_EQ(cell(Mode::Facebook, page, "URL"), "p");
+    EXPECT_EQ(cell(Mode::Facebook, page, "Title"), "n");
+    EXPECT_EQ(cell(Mode::Facebook, page, "Categories"), "c");
+    EXPECT_EQ(cell(Mode::LinkedIn, page, "Name"), "");
+}
+
 TEST(FieldSelection, NarrowsTheColumnsInExportOrder) {
     EXPECT_THAT(headers(Mode::Local, HeaderSet{"Website", "Phone", "Lat"}),
                 ElementsAre("id", "Name", "Phone", "Website", "Status"));

@@ -40,6 +40,8 @@ TEST(Paths, ThePerUserFolderIsUnderLocalAppDataOrElseAtHome) {
     const test::TempDir parent;
     const test::ScopedVariable set("LOCALAPPDATA", to_utf8(parent.path()));
     EXPECT_EQ(app_data_dir(), parent / "QuillbayLite");
+    const test::ScopedVariable empty("LOCALAPPDATA", "");  // Set, so it is not replaced by the home folder.
+    EXPECT_EQ(app_data_dir(), fs::current_path() / "QuillbayLite");
     const test::ScopedVariable unset("LOCALAPPDATA", std::nullopt);
     EXPECT_EQ(app_data_dir(), home_dir() / "QuillbayLite");
 }

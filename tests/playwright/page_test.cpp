@@ -41,6 +41,14 @@ TEST_F(PlaywrightPage, ScriptsTakeAndGivePlainValues) {
     EXPECT_THAT([&] { page.evaluate("() => { throw new Error('oops'); }"); }, ThrowsMessage<Error>(HasSubstr("oops")));
 }
 
+TEST_F(PlaywrightPage, HalfAnEmojiInThePageIsReplacedAndSpoilsNothing) {
+    show(R"(<p></p><script>document.title = 'a\ud83d'; document.querySelector('p').textContent = '\ude00b';</script>)");
+    EXPECT_EQ(page.title(), "a\ufffd");
+    EXPECT_EQ(page.locator("p").inner_text(), "\ufffdb");
+    EXPECT_EQ(page.locator("p").all_inner_texts(), Texts{"\ufffdb"});
+    EXPECT_TRUE(page.is_alive());
+}
+
 TEST_F(PlaywrightPage, InputReachesThePageAndTheAddressFollows) {
     server.serve("page.sites.test/next",
                  R"html(<body style="height: 9000px" onkeydown="history.pushState(0, '', event.key)">

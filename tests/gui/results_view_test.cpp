@@ -97,11 +97,42 @@ TEST_F(ResultsView, WhatDoesNotFitTheToolbarMovesToTheNextRow) {
     check_toolbar();
 }
 
-TEST_F(ResultsView, TheInstructionsOfEveryModeShowToTheirEnd) {
+TEST_F(ResultsView, TheInstructionsOfEveryModeShowToTheirEndAlsoInTheSmallestWindow) {
+    resize("960x640");
     for (const auto* mode : {"Google Business", "LinkedIn", "Facebook Pages", "Maps"}) {
         switch_mode(mode);
         EXPECT_THAT(tips().call_for_list({"yview"}), ElementsAre("0.0", "1.0")) << mode;
     }
+}
+
+TEST_F(ResultsView, TheWindowOpensAtItsSizeWithItsMenusAndTheirKeys) {
+    EXPECT_EQ(root.wm("title"), "Quillbay Lite");
+    EXPECT_THAT(root.wm("geometry"), testing::StartsWith("1280x800+"));
+    EXPECT_EQ(root.wm("minsize"), "960 640");
+
+    // Each entry as its label and the key that the menu names; a separator as "-".
+    const auto entries = [&](const Texts& path) {
+        const auto shown = menu(path);
+        Texts found;
+        const int last = std::stoi(shown.call({"index", "end"}));
+        for (int position = 0; position <= last; ++position) {
+            if (shown.call({"type", position}) == "separator") {
+                found.emplace_back("-");
+                continue;
+            }
+            const auto key = shown.call({"entrycget", position, "-accelerator"});
+            found.push_back(shown.call({"entrycget", position, "-label"}) + (key.empty() ? "" : " " + key));
+        }
+        return found;
+    };
+    EXPECT_THAT(entries({}), ElementsAre("File", "Scrape", "View", "Help"));
+    EXPECT_THAT(entries({"File"}), ElementsAre("Export... Ctrl+E", "Clear Results", "-", "Exit"));
+    EXPECT_THAT(entries({"Scrape"}), ElementsAre("Start F5", "Stop Esc"));
+    EXPECT_THAT(entries({"View"}), ElementsAre("Reset Filters", "Clear Activity Log"));
+    EXPECT_THAT(entries({"Help"}), ElementsAre("Select Bot Type", "Customize Data Fields", "Check for updates...",
+                                               "Send feedback...", "How To Use", "About Quillbay Lite"));
+    EXPECT_THAT(entries({"Help", "Select Bot Type"}),
+                ElementsAre("Maps", "Google Business", "LinkedIn", "Facebook Pages"));
 }
 
 }  // namespace

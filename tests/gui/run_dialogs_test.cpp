@@ -151,6 +151,19 @@ TEST_F(RunDialogs, TheSummaryStandsOverItsParentAndHandsAnEarlierGrabBack) {
     EXPECT_EQ(root.grab_holder().value().tk_name(), earlier.tk_name());
 }
 
+TEST_F(RunDialogs, EveryKeyClosesTheSummaryButReturnLeavesTheFieldsOpen) {
+    for (const auto* key : {"<Return>", "<Escape>"}) {
+        expect_dialog("Crawl complete", key);
+        show_crawl_complete_dialog(root, {.total = 1, .added = 1});
+    }
+    expect_dialog(FIELDS_TITLE, [](const tk::Window& dialog) {
+        press(dialog, "<Return>");
+        EXPECT_TRUE(dialog.exists());
+        press(dialog, "<Escape>");
+    });
+    EXPECT_FALSE(customize_fields(root, Mode::Maps, settings));
+}
+
 TEST_F(RunDialogs, FieldsAreSavedForThisSessionOrRemembered) {
     expect_dialog(FIELDS_TITLE, [&](const auto& dialog) {
         EXPECT_TRUE(is_checked(dialog, "Check/Uncheck All"));

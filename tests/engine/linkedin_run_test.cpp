@@ -172,6 +172,18 @@ TEST_F(LinkedInRun, ASkippedProfileIsTriedAgainWhenItComesUpAgain) {
     EXPECT_THAT(open_tabs(), ElementsAre(search_url));
 }
 
+TEST_F(LinkedInRun, ASignInWallIsNoPersonAndItsProfileIsTriedAgainLater) {
+    // The wall names the profile in its query, and has a heading that would pass for a name.
+    server.redirect("www.linkedin.com/in/amara-okafor*", "/authwall?trk=x&sessionRedirect=/in/amara-okafor");
+    server.serve("www.linkedin.com/authwall", "<main><h2>Join LinkedIn</h2><p>Sign in to see who you know</main>");
+    server.before_answering("www.linkedin.com/in/wendy-walsh", [&] { test::install_linkedin(server); });
+    const auto report = scrape_people({.wanted_headers = HeaderSet{"Name"}, .existing_urls = {BEN, CHLOE, DEV, EVA}});
+    EXPECT_THAT(report.log, Contains(AllOf(StartsWith("Skipped 'Amara O.': "), HasSubstr("sign in"))));
+    EXPECT_THAT(report.column("Name"), ElementsAre("Amara Okafor"));
+    EXPECT_THAT(report.column("Profile_URL"), ElementsAre(AMARA));
+    EXPECT_THAT(open_tabs(), ElementsAre(search_url));
+}
+
 TEST_F(LinkedInRun, StopCutsThePauseShort) {
     const auto stopper = std::async(std::launch::async, [&] {
         test::eventually([&] { return testing::Value(clock.pauses(), Contains(Seconds(24h).count())); });

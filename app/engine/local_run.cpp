@@ -63,12 +63,12 @@ void scrape_local(Run& run) {
     const auto& page = run.page();
     run.adopt_keyword("Detected keyword", local::read_local_keyword(page));
 
-    // Places from earlier runs could use up a capped list, and the page would then be turned past unread ones.
-    const bool may_cap = run.options().existing_urls.empty();
-
     for (int page_number = 1; !run.should_end(); ++page_number) {
         const auto search_url = page.url();
         run.log(fmt::format("Scanning Google Business results (Page {})...", page_number));
+        // Held places, from earlier runs or from earlier pages of this one, could use up a capped list, and the page
+        // would then be turned past unread ones.
+        const bool may_cap = run.options().existing_urls.empty();
         const auto cards = local::collect_local_cards(page, may_cap ? cards_needed(run) : std::nullopt);
         if (cards.empty()) {
             if (page_number == 1) throw local::NoCardsFound(page.url());

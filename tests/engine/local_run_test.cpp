@@ -174,6 +174,21 @@ TEST_F(LocalRun, HeldPlacesDoNotUseUpTheLimitAndARowsOwnLinkIsHeldToo) {
     EXPECT_EQ(report.log.back(), "Reached last Google Business results page (no Next control and no start= fallback).");
 }
 
+TEST_F(LocalRun, PlacesOfAnEarlierPageDoNotUseUpTheLimitOnALaterOne) {
+    const std::string box = R"(<body onclick="heading.textContent = event.target.innerText">
+        <div class=RorkHe><h2 class=BK5CCe id=heading></h2></div>)";
+    std::string rows;
+    for (int cid = 1; cid <= 6; ++cid) rows += fmt::format("<div class=VkpGBb data-cid={0}>Cafe {0}</div>", cid);
+    server.serve("page.sites.test/2",
+                 box + rows + "<div class=VkpGBb data-cid=7>Only here</div>You've reached the end of the list");
+    show(box + rows + "<a id=pnnext href=https://page.sites.test/2>Next</a>You've reached the end of the list");
+    const auto report = scrape_more(7);
+    ASSERT_EQ(report.records.size(), 7);
+    EXPECT_EQ(report.column("Name").back(), "Only here");
+    EXPECT_THAT(report.log, Contains("Found 7 result(s): 1 new, 6 already scraped."));
+    EXPECT_EQ(report.log.back(), "Reached record limit (7).");
+}
+
 TEST_F(LocalRun, WithoutCardsOnTheFirstPageTheRunFails) {
     const std::string advice =
         "No Google Business result cards found. Open Google Business, run a query, wait for the listing, then click "

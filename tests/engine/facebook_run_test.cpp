@@ -119,6 +119,15 @@ TEST_F(FacebookRun, ThePageCountCountsNewPagesAndALaterRunFollowsANewSearch) {
     EXPECT_EQ(page.url(), "https://www.facebook.com/search/pages/?q=florists");
 }
 
+TEST_F(FacebookRun, APageThatCannotBeOpenedIsSkippedItsTabClosedAndThePauseKept) {
+    server.fail("www.facebook.com/HarbourBakery");
+    const auto report = scrape_pages({.max_scrolls = 1, .delay_range = {0.5s, 0.5s}});
+    EXPECT_THAT(report.records, IsEmpty());
+    EXPECT_THAT(report.errors, IsEmpty());
+    EXPECT_THAT(report.log, Contains(StartsWith("Skipped 'Harbour': ")));
+    EXPECT_THAT(clock.pauses(), Contains(0.5).Times(1));
+}
+
 TEST_F(FacebookRun, StopFinishesThePageUnderWayAndCutsThePauseShort) {
     server.before_answering("www.facebook.com/HarbourBakery", [&] { stop_flag->set(); });
     const auto report = scrape_pages({.max_scrolls = 2, .delay_range = {1h, 1h}});

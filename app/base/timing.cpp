@@ -25,6 +25,7 @@ void Clock::install(Clock* clock) {
 }
 
 Seconds DelayRange::draw() const {
+    if (high <= low) return low;
     return Seconds(random_real(low.count(), high.count()));
 }
 

@@ -28,6 +28,7 @@ struct DelayRange {
     Seconds low;
     Seconds high;
 
+    /// Uniform between the bounds when high is the greater, else exactly low.
     Seconds draw() const;
     bool operator==(const DelayRange&) const = default;
 };

@@ -29,6 +29,16 @@ TEST(Timing, StopEndsAPauseEarly) {
     paused.get();
 }
 
+TEST(Timing, ADrawnPauseStaysWithinItsBoundsAndIsExactlyLowWhenHighIsNotGreater) {
+    for (int i = 0; i < 100; ++i) {
+        const auto drawn = DelayRange{2s, 3s}.draw();
+        EXPECT_TRUE(drawn >= 2s && drawn <= 3s) << drawn.count();
+    }
+    EXPECT_EQ((DelayRange{2s, 2s}.draw()), 2s);
+    EXPECT_EQ((DelayRange{5s, 1s}.draw()), 5s);
+    EXPECT_EQ((DelayRange{0s, 0s}.draw()), 0s);
+}
+
 TEST(Timing, PollingEndsWithTheFirstResultOrAtTheDeadline) {
     int asked = 0;
     EXPECT_EQ(poll_until(1h, 1ms, [&] { return ++asked == 3 ? std::optional(asked) : std::nullopt; }), 3);

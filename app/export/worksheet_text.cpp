@@ -11,7 +11,7 @@ constexpr std::size_t MAX_CELL_LENGTH = 32767;
 /// Excel reads "_x0041_" as "A", unless the first "_" is itself written in that way.
 /// The library writes a CR as "_x000D_", which can supply the closing "_".
 const Regex ESCAPE_START("_(?=x[0-9A-Fa-f]{4}[_\r])");
-constexpr auto ESCAPED_UNDERSCORE = "_x005F_";
+constexpr std::string_view ESCAPED_UNDERSCORE = "_x005F_";
 
 constexpr bool is_forbidden(char32_t c) {
     return (c < U' ' && c != U'\t' && c != U'\n' && c != U'\r') || c == 0xFFFE || c == 0xFFFF;
@@ -32,23 +32,31 @@ std::string without_forbidden(std::string_view text) {
     return kept;
 }
 
-std::string cut_to_fit(std::string_view text) {
-    std::size_t count = 0;
+/// Escapes the text and cuts it where the next code point or escape would not fit, so that an escape is either
+/// whole or left out. The library counts the escapes' code points, and Excel counts UTF-16 units; this meets both.
+std::string escape_and_cut(std::string_view text) {
+    std::string stored;
     std::size_t units = 0;
-    for (const char32_t c : to_code_points(text)) {
-        units += c > 0xFFFF ? 2 : 1;
-        if (units > MAX_CELL_LENGTH) break;
-        ++count;
+    const auto fits = [&](std::size_t more) { return (units += more) <= MAX_CELL_LENGTH; };
+    const auto pieces = ESCAPE_START.split(text);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            if (!fits(ESCAPED_UNDERSCORE.size())) break;
+            stored += ESCAPED_UNDERSCORE;
+        }
+        for (const char32_t c : to_code_points(pieces[i])) {
+            if (!fits(c > 0xFFFF ? 2 : 1)) return stored;
+            append_code_point(stored, c);
+        }
     }
-    return text_prefix(text, count);
+    return stored;
 }
 
 }  // namespace
 
 std::string worksheet_text(std::string_view text) {
     if (is_plain(text)) return std::string(text);
-    // The cut comes last, since the library counts the escapes too and refuses a longer text.
-    return cut_to_fit(ESCAPE_START.replace_all(without_forbidden(text), ESCAPED_UNDERSCORE));
+    return escape_and_cut(without_forbidden(text));
 }
 
 }  // namespace quillbay

@@ -133,6 +133,16 @@ TEST_F(MapsRun, ReadsOnlyWhatIsWantedAndTheWebsiteThatEnrichmentNeeds) {
     EXPECT_EQ(report.updates.size(), 1);
 }
 
+TEST_F(MapsRun, ACrawlerThatCannotStartEndsTheRunWithOneErrorAfterItsRecords) {
+    const test::ScopedVariable broken_node("NODE_OPTIONS", "--no-such-option");  // Only a driver started now fails.
+    const auto report = scrape({.max_records = 1});
+    EXPECT_THAT(report.column("Name"), ElementsAre("Harbour Cafe"));
+    EXPECT_EQ(report.log.back(), "Enriching with email/social data from websites...");
+    EXPECT_THAT(report.updates, IsEmpty());
+    EXPECT_THAT(report.errors, ElementsAre(HasSubstr("driver")));
+    EXPECT_EQ(page.url(), search_url);
+}
+
 TEST_F(MapsRun, StepsBackFromAPlacePassesOverHeldOnesAndNumbersOn) {
     page.go_to(HARBOUR);
     const auto report = scrape({.wanted_headers = HeaderSet{},

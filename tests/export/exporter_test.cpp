@@ -95,9 +95,15 @@ TEST_F(Export, AwkwardTextsSurviveBothFormats) {
 
 TEST_F(Export, OnlyExcelDropsAndCutsWhatACellCannotHold) {
     const std::string letters(32766, 'a');
-    const Texts texts{std::string("a\0b\x01\x0B\x1F.", 7), "a\uFFFE\uFFFFb", std::string(40000, 'a'), letters + "éé",
-                      letters + "🙂"};
-    EXPECT_EQ(round_trip("xlsx", texts), (Texts{"ab.", "ab", letters + "a", letters + "é", letters}));
+    const auto escape_at_the_end = letters.substr(4) + "_x0041_";  // Its escaped "_" would not fit whole.
+    const Texts texts{std::string("a\0b\x01\x0B\x1F.", 7),
+                      "a\uFFFE\uFFFFb",
+                      std::string(40000, 'a'),
+                      letters + "éé",
+                      letters + "🙂",
+                      escape_at_the_end};
+    EXPECT_EQ(round_trip("xlsx", texts),
+              (Texts{"ab.", "ab", letters + "a", letters + "é", letters, letters.substr(4)}));
     EXPECT_EQ(round_trip("csv", texts), texts);
     for (const auto* format : {"xlsx", "csv"}) EXPECT_EQ(round_trip(format, {"caf\xE9"}), Texts{"caf\uFFFD"});
 }

@@ -43,6 +43,12 @@ TEST_F(ExportCommand, WritesWhatTheTableShowsOrTheWholeModeWhenThatIsNothing) {
 
     click(root, "Has Email");
     EXPECT_EQ(export_to(file).at("message"), "Saved 2 record(s) (1 duplicate(s) removed) to:\n" + to_utf8(file));
+
+    // The folder beside the file is named whenever it holds something, also from an earlier export.
+    std::filesystem::create_directories(folder / "leads_photos");
+    platform::save_file(folder / "leads_photos" / "1_a.jpg", "picture");
+    EXPECT_THAT(export_to(file).at("message"),
+                testing::EndsWith("\n\n• Photos Folder:\n  " + to_utf8(folder / "leads_photos")));
 }
 
 TEST_F(ExportCommand, ProposesANameForTheModeAndSaysNothingAfterACancel) {

@@ -127,6 +127,23 @@ TEST_F(RunControl, AFailedRunShowsOneBoxAndNoSummary) {
     collect({});
 }
 
+TEST_F(RunControl, AnEntryIsStyledWholeByItsWordsAndTheLogTakesNoTyping) {
+    click(root, "Start");
+    send({LogEvent{"Opened 'TERRORS of the Deep'"}, LogEvent{""}, LogEvent{"Page 2 of 3"},
+          ListingEvent{Listing{.name = "Complete Auto Repair", .full_address = "1 Error Lane"}}});
+    EXPECT_EQ(tags_of_line("Opened"), "error_tag");
+    EXPECT_EQ(tags_of_line("Page 2"), "");
+    EXPECT_EQ(tags_of_line("Record #1"), "complete_tag");  // Of both words, "complete" counts first.
+    EXPECT_EQ(tags_of_line("Full Address: 1 Error Lane"), "complete_tag");
+
+    const auto before = log_lines();
+    EXPECT_THAT(before, testing::IsSupersetOf({"Opened 'TERRORS of the Deep'", "", "Page 2 of 3"}));
+    for (const auto* key : {"<Key-x>", "<BackSpace>", "<Return>"}) {
+        press(log(), key);
+        EXPECT_EQ(log_lines(), before) << key;
+    }
+}
+
 TEST_F(RunControl, PollingGoesOnAfterAHandlerHasFailed) {
     root.run({"proc", "tk_messageBox", "args", "error {no box}"});
     click(root, "Start");
@@ -139,7 +156,7 @@ TEST_F(RunControl, PollingGoesOnAfterAHandlerHasFailed) {
 }
 
 TEST_F(RunControl, UpdatesReachOnlyTheRecordsThatAreStillHeld) {
-    collect({Listing{.name = "earlier"}});
+    collect({Listing{.keyword = "cafes", .name = "earlier"}});
     click(root, "Start");
     send({place("a"), place("b"), enriched(1, "b")});
     EXPECT_THAT(column("Email"), ElementsAre("", "", "b@mail.test"));
@@ -151,6 +168,7 @@ TEST_F(RunControl, UpdatesReachOnlyTheRecordsThatAreStillHeld) {
     click(root, "Clear results");
     EXPECT_EQ(count(), "Showing all 0 record(s)");
     EXPECT_THAT(column("Name"), IsEmpty());
+    EXPECT_EQ(chip(), "Keyword  cafes");
 
     send({place("c"), place("d"), enriched(3, "d"), enriched(0, "a"), enriched(1, "b"), enriched(4, "never")});
     EXPECT_THAT(column("Name"), ElementsAre("c", "d"));
@@ -181,6 +199,33 @@ TEST_F(RunControl, OneDrainRefillsTheTableOnceAndBeforeItsSummary) {
     });
     send(events);
     EXPECT_EQ(root.run({"set", "inserts"}), "100");
+}
+
+TEST_F(RunControl, ABoxFindsTheRowsOfItsDrainAndTheControlsOfItsMoment) {
+    collect({Listing{.name = "earlier"}});
+    // Each box notes the state of Start and the number of rows in the table.
+    root.run({"set", "::start", test::widget_with_text(root, "Start")});
+    root.run({"set", "::tree", table()});
+    root.run({"rename", "tk_messageBox", "record_message_box"});
+    root.run({"proc", "tk_messageBox", "args",
+              "lappend ::seen [$::start cget -state] [llength [$::tree children {}]]; record_message_box {*}$args"});
+    const auto seen = [this] { return root.run_for_list({"set", "::seen"}); };
+
+    click(root, "Start");
+    send({place("a"), place("b"), ErrorEvent{"lost"}});
+    EXPECT_THAT(seen(), ElementsAre("normal", "3"));
+    send({DoneEvent()});
+
+    root.run({"set", "::seen", ""});
+    pick(0, "LinkedIn");
+    EXPECT_THAT(column("Name"), IsEmpty());
+    browser.finish_navigation("no network");
+    root.run({"update"});
+    EXPECT_THAT(seen(), ElementsAre("disabled", "3"));  // Start comes back only once the box is closed.
+    EXPECT_THAT(enabled(), ElementsAre("Start", "Export", "Mode"));
+
+    pick(0, "LinkedIn");  // The tab never got there, so it is tried again.
+    EXPECT_THAT(browser.navigations, ElementsAre(Mode::LinkedIn, Mode::LinkedIn));
 }
 
 TEST_F(RunControl, KeysActWhileTheirButtonIsEnabledAlsoUnderThePointer) {

@@ -98,8 +98,22 @@ TEST_F(MapsRun, ReadsEveryFieldSkipsWhatNeverLoadsAndReturnsToTheSearch) {
                                                   {"Tuesday", "10 AM–6 PM"},
                                                   {"Sunday", "Closed"},
                                                   {"URL", MUSEUM}}));
-    EXPECT_THAT(report.column("Verification_Text"), ElementsAre("", "", "", "Claim this business"));
-    EXPECT_EQ(report.column("URL").back(), ZOE);
+    EXPECT_EQ(cells_of(report.records[3]), (Cells{{"id", "4"},
+                                                  {"Keyword", "cafés by the sea"},
+                                                  {"Name", "Café Zoë"},
+                                                  {"Full_Address", "8 Quay Lane, Sydney"},
+                                                  {"Street_Address", "8 Quay Lane"},
+                                                  {"City", "Sydney"},
+                                                  {"Website", "https://zoe.sites.test/"},
+                                                  {"Phone", "02 5550 1234"},
+                                                  {"Lat", "-33.86"},
+                                                  {"Lng", "151.2"},
+                                                  {"Verification_Text", "Claim this business"},
+                                                  {"Category", "Cafe"},
+                                                  {"Rating", "3.8"},
+                                                  {"Reviews", "12"},
+                                                  {"Top_Image_URL", "https://lh3.googleusercontent.com/p/zoe"},
+                                                  {"URL", ZOE}}));
 
     EXPECT_THAT(report.log, testing::IsSupersetOf({"Mode: Maps", "Detected keyword: cafés by the sea",
                                                    "Found 5 result(s): 5 new, 0 already scraped."}));
@@ -130,7 +144,8 @@ TEST_F(MapsRun, ReadsOnlyWhatIsWantedAndTheWebsiteThatEnrichmentNeeds) {
                                                   {"Phone", "+1 217-555-0100"},
                                                   {"Website", "https://harbour.sites.test/"}}));
     EXPECT_THAT(report.log, Contains("Reached record limit (1)."));
-    EXPECT_EQ(report.updates.size(), 1);
+    ASSERT_EQ(report.updates.size(), 1);
+    EXPECT_EQ(report.updates[0].listing.email, "hello@harbour.sites.test");
 }
 
 TEST_F(MapsRun, StepsBackFromAPlacePassesOverHeldOnesAndNumbersOn) {

@@ -193,6 +193,23 @@ TEST_P(MapsRunLosing, SendsNoHalfReadRecordAndOneError) {
     EXPECT_THAT(report.log, testing::Not(Contains(StartsWith("Skipped"))));
 }
 
+TEST_P(MapsRunLosing, WhileTheListIsScrolledEndsWithOneError) {
+    show(R"(<div role=feed style="height: 200px; overflow-y: scroll">
+              <a class=hfpxzc href="https://www.google.com/maps/place/a" style="display: block; height: 900px">A</a>
+            </div>
+            <script>document.querySelector('[role=feed]').onscroll = () => fetch('/scrolled')</script>)",
+         "https://page.sites.test/feed");
+    server.before_answering("page.sites.test/scrolled", [&] {
+        if (GetParam() == "Tab") page.close();
+        if (GetParam() == "Chrome") kill_browser();
+        if (GetParam() == "Driver") kill_driver();
+    });
+    clock.set_factors(1, 1);  // Time for the loss to come while the list is still being read.
+    const auto report = scrape({});
+    EXPECT_THAT(report.records, IsEmpty());
+    EXPECT_THAT(report.errors, ElementsAre(HasSubstr("can still be exported")));
+}
+
 INSTANTIATE_TEST_SUITE_P(The, MapsRunLosing, testing::Values("Tab", "Chrome", "Driver"),
                          [](const auto& info) { return info.param; });
 

@@ -109,7 +109,7 @@ TEST_F(FacebookRun, ThePageCountCountsNewPagesAndALaterRunFollowsANewSearch) {
     page.go_to(test::facebook_search_url("florists"));
     const auto second = scrape_pages({.keyword = "small shops",
                                       .wanted_headers = HeaderSet{},
-                                      .existing_urls = {BAKERY},
+                                      .existing_urls = {BAKERY, "https://www.linkedin.com/in/ben-tan"},
                                       .already_count = 1,
                                       .max_scrolls = 3});
     EXPECT_THAT(second.column("URL"), ElementsAre(GUILD, FLORIST));

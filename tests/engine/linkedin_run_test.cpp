@@ -155,7 +155,10 @@ TEST_F(LinkedInRun, LeavesTheContactDialogAloneWhenAskedToAndEndsAtTheLimit) {
 
 TEST_F(LinkedInRun, PagesPastHeldProfilesWithoutOpeningThemAndReadsOnlyWhatIsWanted) {
     const auto report = scrape_people(
-        {.wanted_headers = HeaderSet{}, .existing_urls = {AMARA, BEN, WENDY, CHLOE, EVA}, .already_count = 5});
+        // The window's skip set also holds the other modes' keys; the numbers go on from this mode's own records.
+        {.wanted_headers = HeaderSet{},
+         .existing_urls = {AMARA, BEN, WENDY, CHLOE, EVA, "https://www.facebook.com/HarbourBakery"},
+         .already_count = 5});
     ASSERT_EQ(report.records.size(), 1);
     EXPECT_EQ(filled_cells(report.records[0]),
               (Cells{{"id", "6"}, {"Name", "Dev Patel"}, {"Profile_URL", DEV}, {"Status", "True"}}));

@@ -98,8 +98,22 @@ TEST_F(MapsRun, ReadsEveryFieldSkipsWhatNeverLoadsAndReturnsToTheSearch) {
                                                   {"Tuesday", "10 AM–6 PM"},
                                                   {"Sunday", "Closed"},
                                                   {"URL", MUSEUM}}));
-    EXPECT_THAT(report.column("Verification_Text"), ElementsAre("", "", "", "Claim this business"));
-    EXPECT_EQ(report.column("URL").back(), ZOE);
+    EXPECT_EQ(cells_of(report.records[3]), (Cells{{"id", "4"},
+                                                  {"Keyword", "cafés by the sea"},
+                                                  {"Name", "Café Zoë"},
+                                                  {"Full_Address", "8 Quay Lane, Sydney"},
+                                                  {"Street_Address", "8 Quay Lane"},
+                                                  {"City", "Sydney"},
+                                                  {"Website", "https://zoe.sites.test/"},
+                                                  {"Phone", "02 5550 1234"},
+                                                  {"Lat", "-33.86"},
+                                                  {"Lng", "151.2"},
+                                                  {"Verification_Text", "Claim this business"},
+                                                  {"Category", "Cafe"},
+                                                  {"Rating", "3.8"},
+                                                  {"Reviews", "12"},
+                                                  {"Top_Image_URL", "https://lh3.googleusercontent.com/p/zoe"},
+                                                  {"URL", ZOE}}));
 
     EXPECT_THAT(report.log, testing::IsSupersetOf({"Mode: Maps", "Detected keyword: cafés by the sea",
                                                    "Found 5 result(s): 5 new, 0 already scraped."}));
@@ -130,7 +144,8 @@ TEST_F(MapsRun, ReadsOnlyWhatIsWantedAndTheWebsiteThatEnrichmentNeeds) {
                                                   {"Phone", "+1 217-555-0100"},
                                                   {"Website", "https://harbour.sites.test/"}}));
     EXPECT_THAT(report.log, Contains("Reached record limit (1)."));
-    EXPECT_EQ(report.updates.size(), 1);
+    ASSERT_EQ(report.updates.size(), 1);
+    EXPECT_EQ(report.updates[0].listing.email, "hello@harbour.sites.test");
 }
 
 TEST_F(MapsRun, ACrawlerThatCannotStartEndsTheRunWithOneErrorAfterItsRecords) {
@@ -186,6 +201,23 @@ TEST_P(MapsRunLosing, SendsNoHalfReadRecordAndOneError) {
     EXPECT_THAT(report.column("Name"), ElementsAre("Harbour Cafe"));
     EXPECT_THAT(report.errors, ElementsAre(HasSubstr("can still be exported")));
     EXPECT_THAT(report.log, testing::Not(Contains(StartsWith("Skipped"))));
+}
+
+TEST_P(MapsRunLosing, WhileTheListIsScrolledEndsWithOneError) {
+    show(R"(<div role=feed style="height: 200px; overflow-y: scroll">
+              <a class=hfpxzc href="https://www.google.com/maps/place/a" style="display: block; height: 900px">A</a>
+            </div>
+            <script>document.querySelector('[role=feed]').onscroll = () => fetch('/scrolled')</script>)",
+         "https://page.sites.test/feed");
+    server.before_answering("page.sites.test/scrolled", [&] {
+        if (GetParam() == "Tab") page.close();
+        if (GetParam() == "Chrome") kill_browser();
+        if (GetParam() == "Driver") kill_driver();
+    });
+    clock.set_factors(1, 1);  // Time for the loss to come while the list is still being read.
+    const auto report = scrape({});
+    EXPECT_THAT(report.records, IsEmpty());
+    EXPECT_THAT(report.errors, ElementsAre(HasSubstr("can still be exported")));
 }
 
 INSTANTIATE_TEST_SUITE_P(The, MapsRunLosing, testing::Values("Tab", "Chrome", "Driver"),

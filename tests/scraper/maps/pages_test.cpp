@@ -35,13 +35,15 @@ TEST_F(MapsPages, AListWithoutAnEndTextEndsAfterFourPassesWithoutNews) {
     EXPECT_EQ(clock.pauses().size(), 4);
 }
 
-TEST_F(MapsPages, APlaceThatLoadsOnTheSecondAttemptIsReadThroughItsFallbacks) {
+TEST_F(MapsPages, APlaceThatLoadsOnTheSecondAttemptIsReadThroughItsFallbacksAndPastCommas) {
     test::load_selectors("detail_pane: {title: h2, top_image: '.cover', top_image_fallbacks: ['', '#none', '.other']}");
     const std::string route = "www.google.com/maps/place/x";
     server.fail(route);
     server.before_answering(route, [&] {
         server.serve(route, R"(<h2>&#xe0c8;</h2><img class=cover><img class=other src="https://i.sites.test/a">
-            <div class=F7nice>4.3</div><span aria-label="Rated 4.9 stars, 1,020 reviews"></span>
+            <div class=F7nice>4.3 (,)</div><span aria-label="Photos, reviews"></span>
+            <span aria-label="Rated 4.9 stars, 1,020 reviews"></span>
+            <div aria-label="Rated, 5 stars"></div><div aria-label="2 stars, 31 reviews"></div>
             <table><tr class=y0skT><td>Friday<td>9–5</table>
             <button role=tab disabled>Reviews</button><button role=tab>Tickets</button>
             <div aria-label=Admission>Adult $12 Child $6</div>)");
@@ -53,6 +55,7 @@ TEST_F(MapsPages, APlaceThatLoadsOnTheSecondAttemptIsReadThroughItsFallbacks) {
                                                     {"Top_Image_URL", "https://i.sites.test/a"},
                                                     {"Rating", "4.3"},
                                                     {"Reviews", "1020"},
+                                                    {"2_Stars", "31"},
                                                     {"Friday", "9–5"},
                                                     {"Hours_Info", "Friday 9–5"},
                                                     {"Pricing", "$12"}}));

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
 
+/// Enough for any reason that the service gives. The rest of a long answer is not read into memory.
+constexpr std::size_t MAX_KEPT_BYTES = 65'536;
+
 std::string to_payload(const FeedbackReport& report) {
     const ServiceJson payload{
         {"message", report.message},
@@ -37,11 +40,12 @@ std::string rejection_detail(std::string_view body) {
 
 void submit_feedback(const FeedbackReport& report) {
     try {
-        const auto response =
-            http::fetch({.url = api_base() + "/feedback", .timeout = 15s, .json_body = to_payload(report)});
-        if (response.status >= FIRST_ERROR_STATUS) {
-            throw ServiceRequestError(rejection_message(response.status, response.body));
-        }
+        // The body of an acceptance is ignored, however long it is.
+        std::string body;
+        const int status = http::stream(
+            {.url = api_base() + "/feedback", .timeout = 15s, .json_body = to_payload(report)},
+            [&](int, std::string_view piece) { body.append(piece.substr(0, MAX_KEPT_BYTES - body.size())); });
+        if (status >= FIRST_ERROR_STATUS) throw ServiceRequestError(rejection_message(status, body));
     } catch (const http::Error&) {
         std::throw_with_nested(ServiceRequestError("Network error: Unable to reach feedback server."));
     }

@@ -314,5 +314,23 @@ TEST_F(RunControl, TheFeedbackFormStartsAtTheModeInUse) {
     EXPECT_TRUE(pump_until([this] { return !root.grab_holder(); }));
 }
 
+TEST_F(RunControl, EscapeInAHelpWindowNeitherClosesItNorStopsTheRun) {
+    click(root, "Start");
+    for (const auto* title : {"About Quillbay Lite", "How To Use"}) {
+        expect_dialog(title, [this](const tk::Window& window) {
+            // As when a dialog of the run has taken the grab over and then closed.
+            root.run({"grab", "release", window});
+            press(window, "<Escape>");
+            root.run({"update"});
+            EXPECT_TRUE(window.exists());
+            EXPECT_FALSE(browser.stop_flag->is_set());
+            click(window, "Close");
+        });
+        menu({"Help"}).call({"invoke", title});
+        EXPECT_TRUE(pump_until([this] { return !root.grab_holder(); }));
+    }
+    EXPECT_THAT(enabled(), ElementsAre("Stop"));
+}
+
 }  // namespace
 }  // namespace quillbay::gui

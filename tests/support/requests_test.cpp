@@ -101,8 +101,12 @@ TEST_F(WebService, AReportIsRejectedFromStatus400OrDoesNotArrive) {
     const auto submit = [] { submit_feedback({"Broken", "other", "a@b.test"}); };
     test::answer_with(server, FEEDBACK_ROUTE, 399);
     EXPECT_NO_THROW(submit());
+    test::answer_with(server, FEEDBACK_ROUTE, 200, std::string(2'000'000, ' '));
+    EXPECT_NO_THROW(submit());
     test::answer_with(server, FEEDBACK_ROUTE, 400, R"({"error": "No"})");
     EXPECT_THAT(submit, ThrowsMessage<ServiceRequestError>(StrEq("Feedback could not be sent (HTTP 400) (No).")));
+    test::answer_with(server, FEEDBACK_ROUTE, 400, R"({"error": ")" + std::string(2'000'000, 'x') + "\"}");
+    EXPECT_THAT(submit, ThrowsMessage<ServiceRequestError>(StrEq("Feedback could not be sent (HTTP 400).")));
 
     const auto without_scheme = fmt::format("127.0.0.1:{}/api", server.http_port());
     for (const auto& root : Texts{"/", "http://127.0.0.1:1/api", without_scheme}) {

@@ -26,8 +26,9 @@ TEST(ApiBase, TheVariableOverridesTheBuiltInRoot) {
         EXPECT_EQ(api_base(), root);
     }
     const test::ScopedVariable unset("QUILLBAY_API_BASE", std::nullopt);
+    // This program is not called "quillbay", so only the build decides.
     const auto built_in = api_base();
-    EXPECT_THAT(built_in, testing::EndsWith("/api"));
+    EXPECT_EQ(built_in, QUILLBAY_PACKAGED ? QUILLBAY_PROD_API_BASE : "http://127.0.0.1:8000/api");
     const test::ScopedVariable empty("QUILLBAY_API_BASE", "");
     EXPECT_EQ(api_base(), built_in);
 }

@@ -42,7 +42,6 @@ const Regex WEB_LINK("^https?:", IGNORE_CASE);
 // "Created" on its own is also a word of ordinary prose.
 const Regex PAGE_CREATED(R"(\bpage created\s*+[:\-]?+\s*+([^\n]+))", IGNORE_CASE);
 const Regex BARE_CREATED(R"((?m)^\h*created\b\s*+[:\-]?+\s*+([^\n0-9]*[0-9][^\n]*))", IGNORE_CASE);
-const Regex CATEGORY_HEADING(R"(^Category\s*)", IGNORE_CASE);
 const Regex RATING_HEADING(R"(\brating)");  // Not "Operating hours".
 
 /// The page's name is the label of the first button that is not one of the usual actions.
@@ -157,7 +156,8 @@ void apply_category(const AboutTab& tab, FacebookPage& record) {
     const auto section = std::ranges::find_if(
         tab.sections, [](const AboutTab::Section& each) { return contains(to_lower(each.heading), "category"); });
     if (section == tab.sections.end()) return;
-    const auto category = first_line(CATEGORY_HEADING.replace_all(section->body, ""));
+    // The heading may say more than "Category", as in "Page category"; none of it is the page's category.
+    const auto category = value_of(*section);
     if (to_lower(category) != "category") replace_if_found(record.category, category);
 }
 

@@ -166,6 +166,11 @@ TEST(FacebookAbout, DetailsReplaceOnlyWhatTheyFind) {
     for (const auto* lines : {"", "CATEGORY"}) {
         EXPECT_EQ(after(apply_category, {.sections = {section("Hours", "9-5"), section("Category", lines)}}), Cells());
     }
+    for (const auto* heading : {"Category", "Page category"}) {
+        EXPECT_EQ(after(apply_category, {.sections = {section(heading, "Bakery\nSuggest an edit")}}),
+                  (Cells{{"Categories", "Bakery"}}))
+            << heading;
+    }
 }
 
 }  // namespace

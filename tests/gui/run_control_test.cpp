@@ -304,6 +304,17 @@ TEST_F(RunControl, ClosingTheWindowUnderADialogEndsTheWaitQuietly) {
     EXPECT_THAT(browser.runs, IsEmpty());
 }
 
+TEST_F(RunControl, ClosingTheWindowUnderTheSummaryEndsThePollQuietly) {
+    click(root, "Start");
+    browser.events->put(ListingEvent{Listing{.name = "a"}});
+    browser.events->put(DoneEvent());
+    expect_dialog("Crawl complete", [&](const auto&) { root.destroy(); });
+    configure_logging();
+    testing::internal::CaptureStderr();
+    application->run();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(RunControl, TheFeedbackFormStartsAtTheModeInUse) {
     switch_mode("LinkedIn");
     expect_dialog("Send Feedback", [](const tk::Window& form) {

@@ -42,6 +42,10 @@ const Regex FOL_RE(R"((\d[\d,]*\+?\s*followers?))", IGNORE_CASE);
 const Regex DEGREE_LINE_RE(R"([·•]\s*\d|\d(st|nd|rd|th)\s*$)", IGNORE_CASE);
 const Regex HEADLINE_COMPANY_RE(R"(\s+in\s+(.+)$)", IGNORE_CASE);
 const Regex PLACE_RE(R"(,|\b(malaysia|area|greater|city|province|region)\b)", IGNORE_CASE);
+/// What follows the dot in "Jan 2020 - Present · 4 yrs 2 mos", and in "Full-time · 5 yrs" above a company's roles.
+const Regex DURATION_RE(R"(^\s*\d+\s*(yrs?|mos?)\b)", IGNORE_CASE);
+
+constexpr std::string_view MIDDLE_DOT = "·";
 
 std::string unless_place(std::string company) {
     if (looks_like_place(company)) company.clear();
@@ -51,6 +55,13 @@ std::string unless_place(std::string company) {
 /// "Acme" for "Acme · Full-time", but nothing for "Leeds, England · On-site".
 std::string company_before(std::string_view separator, std::string_view line) {
     return unless_place(trim(split(line, separator).front()));
+}
+
+/// "Acme Corp" for the line "Acme Corp · Full-time" of an experience; nothing for the line of a period of time.
+std::string employer_in(std::string_view line) {
+    const auto dot = line.find(MIDDLE_DOT);
+    if (dot == std::string_view::npos || DURATION_RE.match(line.substr(dot + MIDDLE_DOT.size()))) return "";
+    return company_before(MIDDLE_DOT, line);
 }
 
 bool can_be_company(std::string_view line) {
@@ -126,7 +137,7 @@ void apply_company_fallbacks(LinkedInProfile& profile, std::string_view company_
     fill_if_empty(profile.company, company_from_headline(profile.title.value_or("")));
     fill_if_empty(profile.company, unless_place(trim(company_snippet)));
     for (const auto& line : split(profile.experience.value_or(""), "\n")) {
-        if (contains(line, "·")) fill_if_empty(profile.company, company_before("·", line));
+        fill_if_empty(profile.company, employer_in(line));
     }
 }
 

@@ -1,8 +1,11 @@
 // The readers of a profile, on pages that the stand-in's own members do not cover.
+#include <fmt/format.h>
+
 #include "fixtures/browser_test.h"
 #include "scraper/linkedin/contact_info.h"
 #include "scraper/linkedin/profile_detail.h"
 #include "scraper/linkedin/profile_photo.h"
+#include "scraper/linkedin/sections.h"
 
 namespace quillbay::linkedin {
 namespace {
@@ -26,6 +29,19 @@ TEST_F(LinkedInProfilePages, TheTabReturnsToTheProfileAfterAClickThatLeavesIt) {
     EXPECT_EQ(profile.about, "In no section");
     EXPECT_EQ(profile.skills, "SQL");
     EXPECT_EQ(profile.languages, "");
+}
+
+TEST_F(LinkedInProfilePages, OnlyTheFirstFiveShownButtonsOfASectionAreClicked) {
+    std::string buttons;
+    for (int index = 0; index < 7; ++index) {
+        buttons +=
+            fmt::format(R"(<button {} onclick="document.title += {}; this.textContent = 'see less'">see more</button>)",
+                        index == 2 ? "hidden" : "", index);
+    }
+    show("<section><h2>Skills</h2><ul class=pvs-list><li>SQL" + buttons + "</ul></section>");
+    // From the last to the first, since a clicked button may no longer match, which would renumber those after it.
+    EXPECT_THAT(SECTIONS.at(4).read(page), testing::StartsWith("SQL"));
+    EXPECT_EQ(page.title(), "4310");
 }
 
 TEST_F(LinkedInProfilePages, ConfiguredSelectorsFillWhatTheLinesLeaveOpen) {

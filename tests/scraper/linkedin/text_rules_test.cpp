@@ -134,6 +134,9 @@ TEST(LinkedInProfileText, TheCompanyFallsBackOnTheHeadlineTheCardAndTheExperienc
         {{.title = "Engineer at Acme", .experience = experience}, " Snippet ", "Snippet"},
         {{.experience = experience}, "Kuala Lumpur, Malaysia", "Acme Corp"},
         {{.company = "Bay Area", .experience = "Engineer"}, "Bay Area", ""},
+        // A period of time, and the employment type above a company's roles, name no employer.
+        {{.experience = "Engineer\nAcme Corp\nJan 2020 - Present · 4 yrs 2 mos"}, "", ""},
+        {{.experience = "Full-time · 1 yr\nJan 2024 - Present · 3 mos\nAcme Corp · Full-time"}, "", "Acme Corp"},
     };
     for (auto [profile, snippet, company] : cases) {
         apply_company_fallbacks(profile, snippet);

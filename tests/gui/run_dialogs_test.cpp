@@ -92,6 +92,16 @@ TEST_F(RunDialogs, TheRecordLimitMustBeAPositiveWholeNumberAndAHighOneConfirmed)
     EXPECT_THAT(take_boxes(), IsEmpty());
 }
 
+TEST_F(RunDialogs, WithoutARecommendedMaximumAnyPositiveNumberPassesUnasked) {
+    expect_dialog("Pages to crawl", [&](const auto& dialog) {
+        EXPECT_THAT(texts_in(dialog), Not(Contains(HasSubstr("Warning"))));
+        fill_entry(dialog, "5000");
+        press(dialog, "<Return>");
+    });
+    EXPECT_EQ(ask_record_limit(root, {.title = "Pages to crawl", .proposed = 50}), 5000);
+    EXPECT_THAT(take_boxes(), IsEmpty());
+}
+
 TEST_F(RunDialogs, ContactInformationIsYesOnReturn) {
     expect_dialog("Contact Information Extraction", "<Return>");
     EXPECT_EQ(ask_contact_info(root), true);
@@ -121,6 +131,22 @@ TEST_F(RunDialogs, TheTypedPacingCountsOnlyWhileCustomIsChosen) {
         });
         EXPECT_EQ(ask_profile_delay(root), c.range) << c.choice;
     }
+}
+
+TEST_F(RunDialogs, ChoosingCustomSelectsTheTypedRangeAndReturnTakesItFromTheEntry) {
+    expect_dialog("Profile Crawl Pacing", [&](const auto& dialog) {
+        const auto entry = test::widgets_of_class(dialog, "Entry").at(0);
+        click(dialog, "Custom range");
+        fill_entry(dialog, "7-9");
+        click(dialog, "Safe");
+        click(dialog, "Custom range");
+        EXPECT_EQ(entry.call({"get"}), "7-9");
+        EXPECT_EQ(dialog.run({"focus"}), entry.tk_name());
+        EXPECT_EQ(entry.call({"selection", "present"}), "1");
+        fill_entry(dialog, "0");
+        press(entry, "<Return>");
+    });
+    EXPECT_EQ(ask_profile_delay(root), (DelayRange{0s, 0s}));
 }
 
 TEST_F(RunDialogs, TheFacebookDelayRefusesOnlyAnEmptyText) {

@@ -44,6 +44,7 @@ TEST(SplitAddress, FindsStreetCityStateAndPostcode) {
         {"10115 Berlin, Germany", "10115 Berlin|Germany|-|-"},
         {"9 Pier Rd Suite #1200, PO BOX 44120", "9 Pier Rd Suite #1200|PO BOX 44120|-|-"},
         {"Unit 1200 Pier Rd 40150", "Unit 1200 Pier Rd 40150|-|-|40150"},
+        {"Lot 7, Milltown 40150A, Westshire 40150_", "Lot 7|Milltown 40150A|Westshire 40150_|-"},
     };
     for (const auto& [text, expected] : cases) {
         const auto [street, city, state, postcode] = split_address(text);

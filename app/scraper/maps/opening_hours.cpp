@@ -31,7 +31,9 @@ void extract_hours(const Page& page, Listing& listing) {
         for (const auto& row : rows) {
             if (auto parsed = parse_hours_row(row.inner_text())) listing.*parsed->day->field = std::move(parsed->hours);
         }
-        if (!rows.empty()) listing.hours_info = clean_text(join(non_blank_lines(rows.front().inner_text()), " "));
+        if (!rows.empty() && !has_text(listing.hours_info)) {
+            listing.hours_info = clean_text(join(non_blank_lines(rows.front().inner_text()), " "));
+        }
     });
 }
 

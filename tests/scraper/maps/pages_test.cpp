@@ -3,6 +3,7 @@
 #include "fixtures/records.h"
 #include "scraper/maps/keyword_reader.h"
 #include "scraper/maps/listing_detail.h"
+#include "scraper/maps/opening_hours.h"
 
 namespace quillbay::maps {
 namespace {
@@ -60,6 +61,17 @@ TEST_F(MapsPages, APlaceThatLoadsOnTheSecondAttemptIsReadThroughItsFallbacksAndP
                                                     {"Hours_Info", "Friday 9–5"},
                                                     {"Pricing", "$12"}}));
     EXPECT_EQ(clock.pauses().front(), 1.5);
+}
+
+TEST_F(MapsPages, HoursFillTheDaysThatRowsNameAndKeepAnHoursLineAlreadyRead) {
+    // The drop-down cannot be clicked, so the rows that the page already shows are read.
+    show(R"(<button aria-label="Open now" disabled>Open</button>
+            <table><tr class=WvfeUd><td>Monday<td>9 AM–5 PM<tr class=y0skT><td>Sunday<td></table>)");
+    Listing listing{.hours_info = "Open now", .friday = "9–5"};
+    extract_hours(page, listing);
+    EXPECT_EQ(
+        test::cells_of(listing),
+        (test::Cells{{"Hours_Info", "Open now"}, {"Monday", "9 AM–5 PM"}, {"Friday", "9–5"}, {"Sunday", "Closed"}}));
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ using playwright::as_text;
 
 constexpr int MAX_CANDIDATES = 8;
 
-OptionalText phone_from_call_buttons(const DetailBox& box) {
+/// None when no button tells. A label that calls no number tells as well: the place has none to give.
+std::optional<OptionalText> phone_from_call_buttons(const DetailBox& box) {
     for (const auto& button : first_matches(box.panel().locator(settings::PHONE.get()), MAX_CANDIDATES)) {
-        if (auto phone = phone_from_label(safe_attr(button, "aria-label").value_or(""))) return phone;
+        if (auto called = phone_from_label(safe_attr(button, "aria-label").value_or(""))) return called;
         if (auto phone = phone_from_text(safe_text(button, 1s).value_or(""))) return phone;
     }
     return std::nullopt;
@@ -58,8 +59,8 @@ OptionalText extract_address(const DetailBox& box, const OptionalText& previous)
 OptionalText extract_phone(const DetailBox& box) {
     constexpr std::string_view label = "Place phone number";
     if (auto phone = box.labelled_value(label)) return phone;
-    if (auto phone = phone_from_call_buttons(box)) return phone;
-    if (auto phone = phone_from_tel_link(box)) return phone;
+    const auto called = phone_from_call_buttons(box);
+    if (auto phone = called ? *called : phone_from_tel_link(box)) return phone;
     return box.labelled_value_near_title(label);
 }
 

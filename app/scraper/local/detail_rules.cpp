@@ -101,8 +101,10 @@ OptionalText address_from_card_text(std::string_view text) {
     return std::nullopt;
 }
 
-OptionalText phone_from_label(std::string_view label) {
-    return clean_text(PHONE_IN_ARIA_RE.capture(label).value_or(""));
+std::optional<OptionalText> phone_from_label(std::string_view label) {
+    const auto number = PHONE_IN_ARIA_RE.capture(label);
+    if (!number) return std::nullopt;
+    return std::optional<OptionalText>(std::in_place, clean_text(*number));
 }
 
 OptionalText phone_from_text(std::string_view text) {

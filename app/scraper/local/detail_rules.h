@@ -23,8 +23,10 @@ bool looks_like_physical_address(const OptionalText& text);
 /// The address among the lines below the name in a row of the list.
 OptionalText address_from_card_text(std::string_view text);
 
-/// The number that a call button gives in its label, or else in its text.
-OptionalText phone_from_label(std::string_view label);
+/// What a call button's label says: none when it is no call, else the number that it calls, if it names one.
+std::optional<OptionalText> phone_from_label(std::string_view label);
+
+/// The number that a call button shows in its text.
 OptionalText phone_from_text(std::string_view text);
 
 /// Whether it is a web address on a host that is not Google's.

@@ -22,7 +22,9 @@ constexpr std::size_t SAMPLE_SIZE = 5;
 /// Gathers the cards of one page, in as many passes as the caller makes.
 class CardCollector {
 public:
-    CardCollector(Page page, std::optional<std::size_t> limit) : page_(std::move(page)), limit_(limit) {}
+    /// A limit of 0 is none.
+    CardCollector(Page page, std::optional<std::size_t> limit)
+        : page_(std::move(page)), limit_(limit == 0U ? std::nullopt : limit) {}
 
     /// Reads the rows that the page has now, and tells whether one was new.
     bool read_pass() {

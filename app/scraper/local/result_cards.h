@@ -15,7 +15,8 @@ public:
     explicit NoCardsFound(std::string_view url);
 };
 
-/// Scrolls the list to its end, or until it has given `max_results` cards, and returns them in their order.
+/// Scrolls the list to its end, or until it has given `max_results` cards (0 is no limit), and returns them in their
+/// order.
 std::vector<LocalCardRef> collect_local_cards(const Page& page, std::optional<std::size_t> max_results = std::nullopt);
 
 /// The keys of the first five cards as the page is now, without waiting or scrolling.

@@ -88,6 +88,12 @@ TEST_F(LocalDetail, FallbacksReachAroundTheBoxButNeverIntoOtherRows) {
                      {"Top_Image_URL", "https://photos.sites.test/own"}}));
 }
 
+TEST_F(LocalDetail, ACallButtonThatNamesNoNumberEndsTheSearchForOne) {
+    const std::string later_numbers = "<a aria-label='Call 555-0100'></a><a href=tel:555-0101>Ring</a>";
+    EXPECT_EQ(read_box("<a aria-label='Call \t '>Call</a>" + later_numbers), Cells{});
+    EXPECT_EQ(read_box("<a aria-label='Call'>Call</a>" + later_numbers), (Cells{{"Phone", "555-0100"}}));
+}
+
 TEST_F(LocalDetail, NothingIsTakenFromAnotherRowAndNoOtherRowIsClicked) {
     const std::string other_row = R"html(<div class=VkpGBb onclick="document.title = 'clicked'">Cafe Roma
         <img src=https://lh3.googleusercontent.com/p/roma><span class=A5yTVb>Open · Closes 9 pm</span>

@@ -46,6 +46,7 @@ TEST_F(LocalList, RowsGiveTheirNamesAndIdentitiesAndAdvertisementsNone) {
     test::load_selectors("local_search: {card_selectors: []}");
     show("<div class=VkpGBb>Sponsored</div><div class=uMdZh>Second kind</div>You've reached the end of the list");
     EXPECT_THAT(collected_names(), ElementsAre("Second kind"));
+    EXPECT_THAT(collected_names(0), ElementsAre("Second kind"));
     EXPECT_EQ(clock.pauses().size(), 5);
 }
 

@@ -2,6 +2,7 @@
 #include "fixtures/browser_test.h"
 #include "fixtures/records.h"
 #include "scraper/local/listing_detail.h"
+#include "scraper/local/place_summary.h"
 
 namespace quillbay::local {
 namespace {
@@ -86,6 +87,39 @@ TEST_F(LocalDetail, FallbacksReachAroundTheBoxButNeverIntoOtherRows) {
                      {"Verification_Text", "Yours?"},
                      {"URL", "https://www.google.com/maps/search/?query_place_id=1"},
                      {"Top_Image_URL", "https://photos.sites.test/own"}}));
+}
+
+TEST_F(LocalDetail, TheTopImageIsThisPlacesOwnAndOnlyGooglesIsEnlarged) {
+    const std::string photos = "https://lh3.googleusercontent.com/p/";
+    const auto image = [&](const std::string& size, const std::string& name) {
+        return "<img width=" + size + " height=" + size + " src='" + photos + name + "'>";
+    };
+    const auto box = [](const std::string& inside) {
+        return "<div class=RorkHe><h2 class=pb3iw>Cafe</h2>" + inside + "</div>";
+    };
+    const std::tuple<std::string, LocalCardRef, std::string> cases[] = {
+        {"<div class=rllt__local-item-selected><img src='https://maps.gstatic.com/a=w80-h80'></div>",
+         {.name = "Cafe"},
+         "https://maps.gstatic.com/a=w80-h80"},
+        {"<div class=rllt__local-item-selected>" + image("9", "a=s80-c=s90-x=w80-h92-k") + "</div>" +
+             box(image("500", "large")),
+         {.name = "Cafe"},
+         photos + "a=s800-c=s90-x=w800-h800-n-k-no"},
+        {R"(<div class=VkpGBb><p id="pv-a'], [id='b">)" + image("9", "own") + "</div>",
+         {.place_id = "a'], [id='b"},
+         photos + "own"},
+        {"<div class=VkpGBb>The Harbourside Coffee H<br>x" + image("9", "named") + "</div>",
+         {.name = "Harbourside Coffee House"},
+         photos + "named"},
+        {"<div>" + image("500", "above") + "<div class=RorkHe><p><h2 class=pb3iw>Cafe</h2></p>" + image("5", "near") +
+             "</div></div>",
+         {.name = "Cafe"},
+         photos + "near"},
+    };
+    for (const auto& [html, card, expected] : cases) {
+        show(html);
+        EXPECT_EQ(extract_top_image_url(page, card), expected) << html;
+    }
 }
 
 TEST_F(LocalDetail, NothingIsTakenFromAnotherRowAndNoOtherRowIsClicked) {

@@ -89,6 +89,29 @@ TEST_F(LocalDetail, FallbacksReachAroundTheBoxButNeverIntoOtherRows) {
                      {"Top_Image_URL", "https://photos.sites.test/own"}}));
 }
 
+TEST_F(LocalDetail, AnOpenDialogAloneGivesTheWeekAndAStatusWithoutOneStopsTheSearch) {
+    const auto read_monday = [&](const std::string& box, const std::string& rest = "") {
+        show("<div class='VkpGBb rllt__local-item-selected'>Cafe</div><div class=RorkHe><h2 class=pb3iw>Cafe</h2>" +
+             box + "</div>" + rest);
+        return extract_local_listing(page, {.position = 1, .name = "Cafe"}, {}, HeaderSet{"Monday"});
+    };
+    const std::string four_days = "<li>Monday 9–5<li>Tuesday 9–5<li>Wednesday 9–5<li>Thursday 9–5";
+    const std::string status_line = R"html(<div class=oaGgrd onclick="document.title = 'clicked'; modal.hidden = false">
+                                           Open · Closes 5 pm</div>)html";
+    const std::string empty_dialog = "<div id=modal role=dialog hidden style='position: fixed; inset: 0'>Hours</div>";
+
+    clock.set_factors(0.1, 0.1);
+    auto listing = read_monday(four_days + status_line, empty_dialog);
+    EXPECT_EQ(page.title(), "clicked");
+    EXPECT_EQ(listing.monday, std::nullopt);
+
+    listing = read_monday("<div class='HIIRYc blI7Cb'>Hours not available<p>Place opening hours</div>" + four_days +
+                          status_line);
+    EXPECT_EQ(page.title(), "");
+    EXPECT_EQ(listing.hours, "Hours not available");
+    EXPECT_EQ(listing.monday, std::nullopt);
+}
+
 TEST_F(LocalDetail, TheTopImageIsThisPlacesOwnAndOnlyGooglesIsEnlarged) {
     const std::string photos = "https://lh3.googleusercontent.com/p/";
     const auto image = [&](const std::string& size, const std::string& name) {

@@ -2,6 +2,7 @@
 #include "fixtures/browser_test.h"
 #include "fixtures/records.h"
 #include "scraper/local/listing_detail.h"
+#include "scraper/local/place_summary.h"
 
 namespace quillbay::local {
 namespace {
@@ -92,6 +93,62 @@ TEST_F(LocalDetail, ACallButtonThatNamesNoNumberEndsTheSearchForOne) {
     const std::string later_numbers = "<a aria-label='Call 555-0100'></a><a href=tel:555-0101>Ring</a>";
     EXPECT_EQ(read_box("<a aria-label='Call \t '>Call</a>" + later_numbers), Cells{});
     EXPECT_EQ(read_box("<a aria-label='Call'>Call</a>" + later_numbers), (Cells{{"Phone", "555-0100"}}));
+}
+
+TEST_F(LocalDetail, AnOpenDialogAloneGivesTheWeekAndAStatusWithoutOneStopsTheSearch) {
+    const auto read_monday = [&](const std::string& box, const std::string& rest = "") {
+        show("<div class='VkpGBb rllt__local-item-selected'>Cafe</div><div class=RorkHe><h2 class=pb3iw>Cafe</h2>" +
+             box + "</div>" + rest);
+        return extract_local_listing(page, {.position = 1, .name = "Cafe"}, {}, HeaderSet{"Monday"});
+    };
+    const std::string four_days = "<li>Monday 9–5<li>Tuesday 9–5<li>Wednesday 9–5<li>Thursday 9–5";
+    const std::string status_line = R"html(<div class=oaGgrd onclick="document.title = 'clicked'; modal.hidden = false">
+                                           Open · Closes 5 pm</div>)html";
+    const std::string empty_dialog = "<div id=modal role=dialog hidden style='position: fixed; inset: 0'>Hours</div>";
+
+    clock.set_factors(0.1, 0.1);
+    auto listing = read_monday(four_days + status_line, empty_dialog);
+    EXPECT_EQ(page.title(), "clicked");
+    EXPECT_EQ(listing.monday, std::nullopt);
+
+    listing = read_monday("<div class='HIIRYc blI7Cb'>Hours not available<p>Place opening hours</div>" + four_days +
+                          status_line);
+    EXPECT_EQ(page.title(), "");
+    EXPECT_EQ(listing.hours, "Hours not available");
+    EXPECT_EQ(listing.monday, std::nullopt);
+}
+
+TEST_F(LocalDetail, TheTopImageIsThisPlacesOwnAndOnlyGooglesIsEnlarged) {
+    const std::string photos = "https://lh3.googleusercontent.com/p/";
+    const auto image = [&](const std::string& size, const std::string& name) {
+        return "<img width=" + size + " height=" + size + " src='" + photos + name + "'>";
+    };
+    const auto box = [](const std::string& inside) {
+        return "<div class=RorkHe><h2 class=pb3iw>Cafe</h2>" + inside + "</div>";
+    };
+    const std::tuple<std::string, LocalCardRef, std::string> cases[] = {
+        {"<div class=rllt__local-item-selected><img src='https://maps.gstatic.com/a=w80-h80'></div>",
+         {.name = "Cafe"},
+         "https://maps.gstatic.com/a=w80-h80"},
+        {"<div class=rllt__local-item-selected>" + image("9", "a=s80-c=s90-x=w80-h92-k") + "</div>" +
+             box(image("500", "large")),
+         {.name = "Cafe"},
+         photos + "a=s800-c=s90-x=w800-h800-n-k-no"},
+        {R"(<div class=VkpGBb><p id="pv-a'], [id='b">)" + image("9", "own") + "</div>",
+         {.place_id = "a'], [id='b"},
+         photos + "own"},
+        {"<div class=VkpGBb>The Harbourside Coffee H<br>x" + image("9", "named") + "</div>",
+         {.name = "Harbourside Coffee House"},
+         photos + "named"},
+        {"<div>" + image("500", "above") + "<div class=RorkHe><p><h2 class=pb3iw>Cafe</h2></p>" + image("5", "near") +
+             "</div></div>",
+         {.name = "Cafe"},
+         photos + "near"},
+    };
+    for (const auto& [html, card, expected] : cases) {
+        show(html);
+        EXPECT_EQ(extract_top_image_url(page, card), expected) << html;
+    }
 }
 
 TEST_F(LocalDetail, NothingIsTakenFromAnotherRowAndNoOtherRowIsClicked) {

@@ -6,11 +6,11 @@ namespace quillbay {
 
 void scrape_maps(Run& run) {
     const auto& options = run.options();
-    run.adopt_keyword("Detected keyword", maps::read_current_keyword(run.page()));
-
     run.log("Scanning Google Maps results...");
     auto cards = maps::collect_all_cards(run.page(), options.max_records);
-    run.remember_search_page();  // Only now: the collection may have stepped back from a place to the list.
+    // Only now: the collection may have stepped back from a place to the list, and a place's page names only itself.
+    run.adopt_keyword("Detected keyword", maps::read_current_keyword(run.page()));
+    run.remember_search_page();
     const bool is_capped = cards.size() == options.max_records;
     run.drop_held(cards, [](const auto& card) { return Texts{card.maps_url}; });
 

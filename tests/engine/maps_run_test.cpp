@@ -165,6 +165,8 @@ TEST_F(MapsRun, StepsBackFromAPlacePassesOverHeldOnesAndNumbersOn) {
                                 .already_count = 2});
     EXPECT_THAT(report.column("URL"), ElementsAre(KIOSK, ZOE));
     EXPECT_THAT(report.column("id"), ElementsAre("3", "4"));
+    // The place's page names only that place; the list names the search.
+    EXPECT_THAT(report.column("Keyword"), ElementsAre("cafés by the sea", "cafés by the sea"));
     EXPECT_THAT(report.column("Website"), ElementsAre("", ""));
     EXPECT_THAT(report.updates, IsEmpty());
     EXPECT_EQ(page.url(), search_url);

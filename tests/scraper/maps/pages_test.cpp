@@ -74,5 +74,37 @@ TEST_F(MapsPages, HoursFillTheDaysThatRowsNameAndKeepAnHoursLineAlreadyRead) {
         (test::Cells{{"Hours_Info", "Open now"}, {"Monday", "9 AM–5 PM"}, {"Friday", "9–5"}, {"Sunday", "Closed"}}));
 }
 
+TEST_F(MapsPages, AnyPartOfTheAddressSplitsItAndBlankPhotoTagsGiveAnEmptyText) {
+    const std::string url = "https://www.google.com/maps/place/y";
+    show(R"(<h1 class=DUwDvf>Pier</h1><button data-item-id=address>1 Main St, Springfield, IL 62704</button>
+            <div class=Qi3Lb> </div><div class=Qi3Lb>&#10;</div>)",
+         url);
+    const CardRef card{"Card", url};
+    EXPECT_EQ(test::cells_of(extract_listing(page, card, "pier", HeaderSet{"City", "Photo_Tags"})),
+              (test::Cells{{"Keyword", "pier"},
+                           {"Name", "Pier"},
+                           {"URL", url},
+                           {"Full_Address", "1 Main St, Springfield, IL 62704"},
+                           {"Street_Address", "1 Main St"},
+                           {"City", "Springfield"},
+                           {"State", "IL 62704"},
+                           {"Zip", "62704"},
+                           {"Photo_Tags", ""}}));
+    const auto unsplit = extract_listing(page, card, "pier", HeaderSet{"Full_Address"});
+    EXPECT_EQ(unsplit.full_address, "1 Main St, Springfield, IL 62704");
+    EXPECT_EQ(unsplit.city, std::nullopt);
+}
+
+TEST_F(MapsPages, WithoutRetriesAPlaceIsStillOpenedOnce) {
+    test::load_selectors("retry: {max_attempts: 0}");
+    server.serve("www.google.com/maps/place/next", "<h1 class=DUwDvf>Next</h1>");
+    show("<h1 class=DUwDvf>Previous</h1><button data-item-id=address>Elsewhere</button>",
+         "https://www.google.com/maps/place/previous");
+    const auto listing = extract_listing(page, {"Card", "https://www.google.com/maps/place/next"}, std::nullopt,
+                                         HeaderSet{"Full_Address"});
+    EXPECT_EQ(listing.name, "Next");
+    EXPECT_EQ(listing.full_address, std::nullopt);
+}
+
 }  // namespace
 }  // namespace quillbay::maps

@@ -136,12 +136,13 @@ TEST_F(RunDialogs, TheTypedPacingCountsOnlyWhileCustomIsChosen) {
 TEST_F(RunDialogs, ChoosingCustomSelectsTheTypedRangeAndReturnTakesItFromTheEntry) {
     expect_dialog("Profile Crawl Pacing", [&](const auto& dialog) {
         const auto entry = test::widgets_of_class(dialog, "Entry").at(0);
+        dialog.run({"update"});  // Until it is mapped, Tk only notes a focus for later.
         click(dialog, "Custom range");
         fill_entry(dialog, "7-9");
         click(dialog, "Safe");
         click(dialog, "Custom range");
         EXPECT_EQ(entry.call({"get"}), "7-9");
-        EXPECT_EQ(dialog.run({"focus"}), entry.tk_name());
+        EXPECT_EQ(dialog.run({"focus", "-lastfor", dialog}), entry.tk_name());  // Also while the program has no focus.
         EXPECT_EQ(entry.call({"selection", "present"}), "1");
         fill_entry(dialog, "0");
         press(entry, "<Return>");

@@ -83,6 +83,7 @@ void web_addresses(const Input& in) {
     local::next_start_url(in.all);
     local::website_from_link(in.all);
     local::bump_image_size(in.all);
+    local::enlarge_thumbnail(in.all);
     local::normalize_href(in.first, in.second);
     parse_lat_lng(in.all);
 }

@@ -162,6 +162,15 @@ OptionalText find_services(std::string_view text) {
     return non_empty(join(offered, ", "));
 }
 
+std::string enlarge_thumbnail(std::string_view url) {
+    if (!contains(url, "googleusercontent")) return std::string(url);
+    auto enlarged = WIDTH_AND_HEIGHT_RE.replace_all(url, "=w800-h800-n-k-no");
+    if (const auto square = SQUARE_SIZE_RE.search(enlarged)) {
+        enlarged.replace(square->begin, square->end - square->begin, "=s800-");
+    }
+    return enlarged;
+}
+
 std::string bump_image_size(std::string_view url) {
     if (!contains(url, "googleusercontent")) return std::string(url);
     return SQUARE_SIZE_RE.replace_all(WIDTH_AND_HEIGHT_RE.replace_all(url, "=w800-h800-n-k-no"), "=s800-");

@@ -51,7 +51,11 @@ OptionalText pricing_from_box_text(std::string_view text);
 /// The service options that the text offers, in a fixed order and joined with commas.
 OptionalText find_services(std::string_view text);
 
-/// The address of a larger rendering of a thumbnail on Google's image host. Others stay as they are.
+/// The address of a larger rendering of a thumbnail on Google's image host, with only its first square size changed.
+/// Others stay as they are.
+std::string enlarge_thumbnail(std::string_view url);
+
+/// The same with every square size changed, for an address that a configured selector found.
 std::string bump_image_size(std::string_view url);
 
 }  // namespace quillbay::local

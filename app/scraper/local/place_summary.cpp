@@ -36,9 +36,8 @@ OptionalText extract_services(const DetailBox& box) {
 }
 
 OptionalText extract_top_image_url(const Page& page, const LocalCardRef& card) {
-    // The script enlarges what it finds, and only the first square size of it.
-    auto url =
-        as_text(page.evaluate(scripts::TOP_IMAGE, {{"placeId", card.place_id.value_or("")}, {"name", card.name}}));
+    auto url = enlarge_thumbnail(
+        as_text(page.evaluate(scripts::TOP_IMAGE, {{"placeId", card.place_id.value_or("")}, {"name", card.name}})));
     if (const auto selector = settings::TOP_IMAGE.get(); url.empty() && !selector.empty()) {
         url = bump_image_size(safe_attr(page.locator(SELECTED_CARD).locator(selector), "src", 2s).value_or(""));
     }

@@ -141,6 +141,9 @@ TEST(LocalRules, OnlyGooglesThumbnailsAreEnlarged) {
     expect_cases(bump_image_size, {{"//googleusercontent/a=W80-h92-k-no", "//googleusercontent/a=w800-h800-n-k-no"},
                                    {"//googleusercontent/a=w80-h92&b=s64-c", "//googleusercontent/a=w80-h92&b=s800-c"},
                                    {"//gstatic/a=w80-h92", "//gstatic/a=w80-h92"}});
+    expect_cases(enlarge_thumbnail, {{"//googleusercontent/a=s64-b=s64-", "//googleusercontent/a=s800-b=s64-"},
+                                     {"//googleusercontent/a=W80-h92-k", "//googleusercontent/a=w800-h800-n-k-no"},
+                                     {"//gstatic/a=s64-", "//gstatic/a=s64-"}});
 }
 
 TEST(LocalRules, HoursStatus) {

@@ -102,6 +102,19 @@ TEST_F(FacebookRun, SwitchesToPagesReadsEveryFieldAndPausesAfterEachPage) {
     EXPECT_EQ(page.url(), PAGES_SEARCH);
 }
 
+TEST_F(FacebookRun, AnAddressInTheHighlightsIsNoPhoneAndANumberInBracketsIsOne) {
+    server.serve("www.facebook.com/search/pages/",
+                 "<div role=feed>"
+                 "<div role=article><a href=/VenturaStudios>Ventura Studios</a><div>Follow</div></div>"
+                 "<div role=article><a href=/QuayChandlery>Quay Chandlery</a><div>Follow</div></div>"
+                 "</div><p>End of Results</p>");
+    const auto report = scrape_pages({.delay_range = {0s, 0s}});
+    EXPECT_THAT(report.errors, IsEmpty());
+    EXPECT_THAT(report.column("Title"), ElementsAre("Ventura Studios", "Quay Chandlery"));
+    EXPECT_THAT(report.column("Phone"), ElementsAre("+1 818-555-0142", "(075) 555-0128"));
+    EXPECT_THAT(report.column("Categories"), ElementsAre("Recording studio", "Marine supply store"));
+}
+
 TEST_F(FacebookRun, ThePageCountCountsNewPagesAndALaterRunFollowsANewSearch) {
     const auto first = scrape_pages({.wanted_headers = HeaderSet{}, .max_scrolls = 1});
     EXPECT_THAT(first.column("URL"), ElementsAre(BAKERY));

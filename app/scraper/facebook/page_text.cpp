@@ -30,7 +30,9 @@ const Regex SECTION_RATING("(not yet rated|" + RATING + R"()(?:\s*\(()" + REVIEW
                            IGNORE_CASE);
 
 const Regex ACTION_LABEL("^(?:(?:message|follow|search|like|share|more)(?: |$)|new$)", IGNORE_CASE);
-const Regex PHONE_ITEM(R"(^\+?[0-9][0-9\s\-().*]{5,})");
+// A phone number is at least six digits and the marks that group them, and nothing else: an address may begin with
+// a house number.
+const Regex PHONE_ITEM(R"((?=(?:[^0-9]*+[0-9]){6})\+?[0-9(][0-9\s\-().*]*)");
 const Regex HOURS_ITEM("always open|open now|closes|opens", IGNORE_CASE);
 const Regex HEADER_WORDS("follow|message", IGNORE_CASE);
 
@@ -61,8 +63,8 @@ OptionalText find_description(const Texts& paragraphs, const OptionalText& name)
 
 void apply_highlights(const Texts& items, FacebookPage& record) {
     for (const auto& item : items) {
-        if (PHONE_ITEM.search(item)) {
-            record.phone = item;
+        if (auto number = trim(item); PHONE_ITEM.full_match(number)) {
+            record.phone = std::move(number);
         } else if (HOURS_ITEM.search(item)) {
             record.hours = item;
         } else {

@@ -123,6 +123,31 @@ TEST(FacebookIntro, NameHighlightsAndDescription) {
                      {"About", "Bread."}}));
 }
 
+TEST(FacebookIntro, AHighlightIsAPhoneOnlyWhenItIsNothingButANumber) {
+    const std::pair<std::string, bool> cases[] = {
+        {"+1 (555) 010-0147", true},
+        {"(217) 555-0100", true},
+        {"+48 42 555 01 63", true},
+        {"555-0100 22", true},
+        {"075-555-0128", true},
+        {"0161 496 0000", true},
+        {" 0161.496.0000\u00a0", true},
+        {"12345 Ventura Blvd, Studio City", false},
+        {"10-12 Quay Road", false},
+        {"120-124 High Street", false},
+        {"4.8 (1,284 Reviews)", false},
+        {"Open now", false},
+        {"12 345", false},
+        {"Call 0161 496 0000", false},
+        {"0161 496 0000 ext", false},
+        {"1 + 555 010 0147", false},
+    };
+    for (const auto& [item, is_phone] : cases) {
+        auto cells = after(apply_intro, {.highlights = {item}});
+        EXPECT_EQ(cells["Phone"], is_phone ? trim(item) : "") << item;
+    }
+}
+
 TEST(FacebookAbout, ContactPrefersTextToHeadingsAndHeadingsToLinks) {
     AboutTab tab{.text = "Ask text@a.test.",
                  .sections = {section("Email", "heading"), section("Phone", ""), section("PHONE", "1\nMobile"),

@@ -24,6 +24,8 @@ void install_facebook(StandInServer& server, std::string_view search_term) {
     server.serve("www.facebook.com/HarbourBakery", page_file("harbour_bakery.html"));
     server.redirect("www.facebook.com/MembersOnly", "https://www.facebook.com/login/?next=MembersOnly");
     server.serve("www.facebook.com/photography-studio", page_file("photography_studio.html"));
+    server.serve("www.facebook.com/VenturaStudios", page_file("ventura_studios.html"));
+    server.serve("www.facebook.com/QuayChandlery", page_file("quay_chandlery.html"));
     server.on("www.facebook.com/profile.php", [](const httplib::Request& request, httplib::Response& response) {
         const bool is_guild = request.get_param_value("id") == "1001";
         response.set_content(is_guild ? page_file("watchmakers_guild.html") : "<main>Nothing here yet</main>",

@@ -6,6 +6,11 @@
 //   Members Only        redirects to the sign-in page
 //   Corner Florist      a numeric link, and nothing but what its card says
 //   Photography Studio  not yet rated, with its contacts in links only
+//
+// Two more pages are in no feed, for a test to list in one of its own:
+//
+//   Ventura Studios     addresses that begin with numbers among the highlights, and its phone on the contact sub-tab
+//   Quay Chandlery      a phone in brackets among the highlights, and another on the contact sub-tab
 #pragma once
 
 #include "sites/stand_in_server.h"

@@ -32,7 +32,7 @@ const Regex SECTION_RATING("(not yet rated|" + RATING + R"()(?:\s*\(()" + REVIEW
 const Regex ACTION_LABEL("^(?:(?:message|follow|search|like|share|more)(?: |$)|new$)", IGNORE_CASE);
 // A phone number is at least six digits and the marks that group them, and nothing else: an address may begin with
 // a house number.
-const Regex PHONE_ITEM(R"((?=(?:[^0-9]*+[0-9]){6})\+?[0-9(][0-9\s\-().*]*)");
+const Regex PHONE_ITEM(R"((?=(?:[^0-9]*+[0-9]){6})[+0-9(][0-9\s\-().*]*)");
 const Regex HOURS_ITEM("always open|open now|closes|opens", IGNORE_CASE);
 const Regex HEADER_WORDS("follow|message", IGNORE_CASE);
 

@@ -132,6 +132,7 @@ TEST(FacebookIntro, AHighlightIsAPhoneOnlyWhenItIsNothingButANumber) {
         {"075-555-0128", true},
         {"0161 496 0000", true},
         {" 0161.496.0000\u00a0", true},
+        {"+ 44 20 7946 0000", true},
         {"12345 Ventura Blvd, Studio City", false},
         {"10-12 Quay Road", false},
         {"120-124 High Street", false},
@@ -141,6 +142,7 @@ TEST(FacebookIntro, AHighlightIsAPhoneOnlyWhenItIsNothingButANumber) {
         {"Call 0161 496 0000", false},
         {"0161 496 0000 ext", false},
         {"1 + 555 010 0147", false},
+        {"-555-010-0147", false},
     };
     for (const auto& [item, is_phone] : cases) {
         auto cells = after(apply_intro, {.highlights = {item}});
